@@ -1,0 +1,65 @@
+#include "app.h"
+
+#include "menubar1.h"
+#include "module1.h"
+#include "window1.h"
+
+App::App() = default;
+
+void App::AddMenuHandlers()
+{
+    AddMenuHandler(QStringLiteral("HelpShow"), [this] { return _HelpShow_Action(); });
+    AddMenuHandler(QStringLiteral("SoundOn"), [this] { return _SoundOn_Action(); });
+    AddMenuHandler(QStringLiteral("SoundOff"), [this] { return _SoundOff_Action(); });
+    AddMenuHandler(QStringLiteral("CheckForUpdateCheckNow"), [this] { return _CheckForUpdateCheckNow_Action(); });
+    AddMenuHandler(QStringLiteral("HighScoresShow"), [this] { return _HighScoresShow_Action(); });
+    AddMenuHandler(QStringLiteral("GlyphtrainHelpAbout"), [this] { return _GlyphtrainHelpAbout_Action(); });
+    AddMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return _FilePrintHelp_Action(); });
+}
+
+void App::Event_Open()
+{
+    Module1::R = std::make_unique<Random>();
+    Window1::instance();
+}
+
+bool App::_HelpShow_Action()
+{
+    return false;
+}
+
+bool App::_SoundOn_Action()
+{
+    Module1::SoundFlag = true;
+    MenuBar1::instance()->SoundOn()->setChecked(true);
+    MenuBar1::instance()->SoundOff()->setChecked(false);
+    return false;
+}
+
+bool App::_SoundOff_Action()
+{
+    Module1::SoundFlag = false;
+    MenuBar1::instance()->SoundOff()->setChecked(true);
+    MenuBar1::instance()->SoundOn()->setChecked(false);
+    return false;
+}
+
+bool App::_CheckForUpdateCheckNow_Action()
+{
+    return false;
+}
+
+bool App::_HighScoresShow_Action()
+{
+    return false;
+}
+
+bool App::_GlyphtrainHelpAbout_Action()
+{
+    return false;
+}
+
+bool App::_FilePrintHelp_Action()
+{
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "menubarmodel.h"
+
+// The main menu bar: File, Edit, Sound, High Scores, Check For Update and the
+// help menu. One instance, made on first use and kept until the program ends;
+// the application and the main window carry the same one.
+class MenuBar1 : public MenuBarModel
+{
+public:
+    static MenuBar1 *instance();
+    static void release();
+
+    QAction *SoundOn() const { return item(QStringLiteral("SoundOn")); }
+    QAction *SoundOff() const { return item(QStringLiteral("SoundOff")); }
+
+private:
+    MenuBar1();
+
+    void Untitled0();
+    void Untitled1();
+    void Untitled2();
+    void Untitled3();
+    void Untitled4();
+    void Untitled5();
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "menudispatch.h"
+#include "windowregistry.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QLayout>
+#include <QMainWindow>
+
+#include <type_traits>
+
+// Base of every window class: one instance (see windowInstance), an Open
+// handler, the window's own menu handlers, and Show, Hide and Close as the game
+// uses them. Closing destroys the window and takes it out of the registry at
+// once, so the next reference makes a fresh one.
+template <class Base>
+class SingleWindow : public Base, public MenuHandlerHost
+{
+public:
+    SingleWindow() { this->setAttribute(Qt::WA_DeleteOnClose); }
+
+    // Runs once, after the controls exist and the window is registered.
+    virtual void Event_Open() {}
+    virtual bool visibleWhenMade() const { return true; }
+
+    // Shows the window and brings it to the front.
+    void Show()
+    {
+        this->show();
+        this->raise();
+        this->activateWindow();
+    }
+    void Hide() { this->hide(); }
+    void Close() { this->close(); }
+
+protected:
+    enum TitleButton { NoButtons = 0, CloseBox = 1, MinimiseBox = 2 };
+
+    // Title, size of the content area and the buttons of the title bar. No
+    // window of the game can be resized or zoomed.
+    void setWindowSettings(const QString &title, int width, int height, int titleButtons)
+    {
+        this->setWindowTitle(title);
+        Qt::WindowFlags flags = (std::is_base_of_v<QDialog, Base> ? Qt::Dialog : Qt::Window)
+                                | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+        if (titleButtons & CloseBox)
+            flags |= Qt::WindowCloseButtonHint;
+        if (titleButtons & MinimiseBox)
+            flags |= Qt::WindowMinimizeButtonHint;
+        this->setWindowFlags(flags);
+        contentArea()->setFixedSize(width, height);
+        if constexpr (std::is_base_of_v<QMainWindow, Base>)
+            this->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+
+    // The widget that holds the controls, placed in content-area pixels.
+    QWidget *contentArea()
+    {
+        if constexpr (std::is_base_of_v<QMainWindow, Base>) {
+            if (!this->centralWidget())
+                this->setCentralWidget(new QWidget);
+            return this->centralWidget();
+        } else {
+            return this;
+        }
+    }
+
+    void closeEvent(QCloseEvent *event) override
+    {
+        Base::closeEvent(event);
+        if (event->isAccepted())
+            WindowRegistry::remove(this);
+    }
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// Every window class has at most one open instance, registered under the class
+// name from the moment it is made until it is closed or destroyed.
+class WindowRegistry
+{
+public:
+    static QWidget *find(const QString &className);
+    static void add(const QString &className, QWidget *window);
+    static void remove(QWidget *window);
+    static QList<QWidget *> windows();
+
+    // Destroys every open window (at shut-down, and between tests).
+    static void destroyAll();
+};
+
+// The single-instance rule: the open instance of T, or a new one. A new window
+// builds its controls, is registered, runs its Open handler (which already
+// finds the window through this accessor) and is shown unless its layout makes
+// it invisible.
+template <class T>
+T *windowInstance()
+{
+    const QString className = QString::fromLatin1(T::staticMetaObject.className());
+    if (QWidget *open = WindowRegistry::find(className))
+        return static_cast<T *>(open);
+    T *window = new T;
+    WindowRegistry::add(className, window);
+    window->Event_Open();
+    if (window->visibleWhenMade())
+        window->show();
+    return window;
+}

@@ -1,0 +1,281 @@
+#include "window1.h"
+
+#include "defaultbutton.h"
+#include "menubar1.h"
+#include "module1.h"
+#include "platform.h"
+#include "textfunctions.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QTimer>
+
+namespace {
+
+constexpr int VisibleCharacters = 94;
+
+template <class Control>
+Control *place(Control *control, const char *name, const QRect &geometry)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
+              Qt::Alignment horizontal)
+{
+    auto *label = place(new QLabel(text, parent), name, geometry);
+    label->setAlignment(horizontal | Qt::AlignVCenter);
+    return label;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &caption)
+{
+    return place(new QPushButton(caption, parent), name, geometry);
+}
+
+QGroupBox *groupBox(QWidget *parent, const char *name, const QRect &geometry, const QString &caption)
+{
+    return place(new QGroupBox(caption, parent), name, geometry);
+}
+
+// Radio buttons are placed in window coordinates, like every control, but live
+// inside their group box.
+QRadioButton *radio(QGroupBox *box, const char *name, const QRect &windowGeometry, const QString &caption)
+{
+    return place(new QRadioButton(caption, box), name, windowGeometry.translated(-box->pos()));
+}
+
+void colour(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QFont sized(QFont font, const QString &family, int pixelSize)
+{
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// All 94 characters of the marquee must be visible in its field whatever the
+// words, so it takes the system's fixed-pitch font at the largest size at which
+// 94 characters fit. Every step then moves the text by exactly one cell.
+void fitMarqueeFont(QLineEdit *field)
+{
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    const int lineEditMargin = 2; // QLineEdit's own margin on each side of its text
+    const qreal available = field->width() - 2 * (frame + lineEditMargin) - 1;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setBold(true);
+    for (int pixels = 16; pixels > 6; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetricsF(font).horizontalAdvance(QString(VisibleCharacters, u'W')) <= available)
+            break;
+    }
+    field->setFont(font);
+}
+
+} // namespace
+
+Window1::Window1()
+{
+    setObjectName(QStringLiteral("Window1"));
+    auto *bar = new QMenuBar(this);
+    MenuBar1::instance()->attachTo(bar);
+    setMenuBar(bar);
+    setWindowSettings(QStringLiteral("Glyphtrain"), 620, 318, CloseBox | MinimiseBox);
+    defaultButtons = new DefaultButton(this);
+    createControls();
+    bindHandlers();
+}
+
+void Window1::createControls()
+{
+    QWidget *content = contentArea();
+    QFont bold = content->font();
+    bold.setBold(true);
+    content->setFont(bold);
+
+    PlayString = place(new QLineEdit(content), "PlayString", {20, 74, 580, 30});
+    PlayString->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlayString->setReadOnly(true);
+    fitMarqueeFont(PlayString);
+    PlayString->setText(QStringLiteral("aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee ccccccccc ddddddddd eeeeeeeee "));
+
+    ThisWord = place(new QLineEdit(content), "ThisWord", {185, 120, 95, 30});
+    ThisWord->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    // Up to eight letters or digits, however they arrive (keys, paste, input methods).
+    ThisWord->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,8}")), ThisWord));
+    ThisWord->setText(QStringLiteral("QQQQQQQQ"));
+    ThisWord->setEnabled(false);
+
+    Enter = button(content, "Enter", {338, 124, 80, 20}, QStringLiteral("Enter"));
+    Enter->setEnabled(false);
+
+    GroupBox1 = groupBox(content, "GroupBox1", {42, 166, 114, 100}, QStringLiteral("Word Length"));
+    Short = radio(GroupBox1, "Short", {45, 188, 100, 20}, QStringLiteral("Short"));
+    MediumLength = radio(GroupBox1, "MediumLength", {45, 211, 100, 20}, QStringLiteral("Medium"));
+    Long = radio(GroupBox1, "Long", {45, 234, 100, 20}, QStringLiteral("Long"));
+    GroupBox2 = groupBox(content, "GroupBox2", {166, 164, 114, 100}, QStringLiteral("Speed"));
+    Slow = radio(GroupBox2, "Slow", {169, 188, 100, 20}, QStringLiteral("Slow"));
+    MediumSpeed = radio(GroupBox2, "MediumSpeed", {169, 211, 100, 20}, QStringLiteral("Medium"));
+    Fast = radio(GroupBox2, "Fast", {169, 238, 100, 20}, QStringLiteral("Fast"));
+    GroupBox3 = groupBox(content, "GroupBox3", {291, 166, 114, 100}, QStringLiteral("Turn"));
+    Thirty = radio(GroupBox3, "Thirty", {294, 190, 100, 20}, QStringLiteral("30 Seconds"));
+    Sixty = radio(GroupBox3, "Sixty", {294, 213, 100, 20}, QStringLiteral("60 Seconds"));
+    Ninety = radio(GroupBox3, "Ninety", {294, 240, 100, 20}, QStringLiteral("90 Seconds"));
+    Short->setChecked(true);
+    Slow->setChecked(true);
+    Thirty->setChecked(true);
+
+    NewGame = button(content, "NewGame", {67, 25, 100, 20}, QStringLiteral("Start Game"));
+    NewTurn = button(content, "NewTurn", {453, 25, 100, 20}, QStringLiteral("Start Turn"));
+    StaticText1 = label(content, "StaticText1", {428, 156, 120, 20}, QStringLiteral("Words this turn:"), Qt::AlignRight);
+    StaticText2 = label(content, "StaticText2", {428, 181, 120, 20}, QStringLiteral("Points this turn:"), Qt::AlignRight);
+    StaticText3 = label(content, "StaticText3", {428, 206, 120, 20}, QStringLiteral("Total Points:"), Qt::AlignRight);
+    NWords = label(content, "NWords", {565, 155, 30, 20}, QStringLiteral("N"), Qt::AlignHCenter);
+    NPoints = label(content, "NPoints", {565, 181, 30, 20}, QStringLiteral("N"), Qt::AlignHCenter);
+    TPoints = label(content, "TPoints", {555, 207, 50, 20}, QStringLiteral("N"), Qt::AlignHCenter);
+    TimeDisplay = label(content, "TimeDisplay", {295, 122, 30, 20}, QStringLiteral("NN"), Qt::AlignHCenter);
+    colour(TimeDisplay, QColor(0x1A, 0x0A, 0xFF));
+    EndGame = button(content, "EndGame", {465, 246, 100, 20}, QStringLiteral("End Game"));
+    TurnTag = label(content, "TurnTag", {213, 278, 150, 20}, QStringLiteral("Turn Number:"), Qt::AlignRight);
+    TurnTag->setFont(sized(bold, QStringLiteral("Helvetica Neue"), 20));
+    TurnNo = label(content, "TurnNo", {377, 278, 22, 20}, QStringLiteral("5"), Qt::AlignHCenter);
+    TurnNo->setFont(sized(bold, QStringLiteral("Helvetica Neue"), 20));
+
+    TurnTimer = new QTimer(this);
+    TurnTimer->setObjectName(QStringLiteral("TurnTimer"));
+    SpeedTimer = new QTimer(this);
+    SpeedTimer->setObjectName(QStringLiteral("SpeedTimer"));
+    for (QTimer *timer : {TurnTimer, SpeedTimer}) {
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(1000);
+    }
+
+    Banner = label(content, "Banner", {191, 18, 239, 37}, QStringLiteral("Game Over"), Qt::AlignHCenter);
+    Banner->setFont(sized(bold, QString(), 30));
+    colour(Banner, QColor(0xFF, 0x02, 0x14));
+    Kagi1 = button(content, "Kagi1", {451, 278, 130, 20}, QStringLiteral("Support Brenwick"));
+
+    const QList<QWidget *> tabOrder{PlayString, ThisWord, Enter, Short, MediumLength, Long,
+                                    Slow, MediumSpeed, Fast, Thirty, Sixty, Ninety,
+                                    NewGame, NewTurn, EndGame, Kagi1};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void Window1::bindHandlers()
+{
+    connect(Kagi1, &QPushButton::clicked, this, &Window1::Kagi1_Action);
+}
+
+void Window1::setDefault(QPushButton *button, bool isDefault)
+{
+    defaultButtons->set(button, isDefault);
+}
+
+QPushButton *Window1::defaultButton() const
+{
+    return defaultButtons->current();
+}
+
+void Window1::Kagi1_Action()
+{
+    ShowURL(MakerAddresses::OrderPage());
+}
+
+void Window1::Event_Open()
+{
+    Initialize();
+}
+
+void Window1::closeEvent(QCloseEvent *event)
+{
+    Event_Close();
+    SingleWindow::closeEvent(event);
+}
+
+void Window1::Event_Close()
+{
+    QCoreApplication::exit(0);
+}
+
+void Window1::Initialize()
+{
+    InitializeSome();
+    Module1::TotalPoints = 0;
+    TPoints->setText(Str(Module1::TotalPoints));
+    Module1::NoTurn = 0;
+    TurnTag->hide();
+    TurnNo->hide();
+    NewGame->setEnabled(true);
+    setDefault(NewGame, true);
+    setDefault(NewTurn, false);
+    SpeedTimer->stop();
+    TurnTimer->stop();
+    Banner->hide();
+    for (QGroupBox *options : {GroupBox1, GroupBox2, GroupBox3})
+        options->setEnabled(true);
+}
+
+void Window1::InitializeSome()
+{
+    Module1::Spaces = QString(VisibleCharacters, u' ');
+    HandleOptions();
+    ThisWord->clear();
+    Module1::WordCount = 0;
+    NWords->setText(Str(Module1::WordCount));
+    Module1::NumberPoints = 0;
+    NPoints->setText(Str(Module1::NumberPoints));
+    PlayString->setText(Module1::Spaces);
+    Module1::FullString = Module1::Spaces;
+    TimeDisplay->hide();
+    Enter->setEnabled(false);
+    ThisWord->setEnabled(false);
+    NewTurn->setEnabled(false);
+    Banner->hide();
+}
+
+void Window1::HandleOptions()
+{
+    if (Short->isChecked()) {
+        Module1::Low = 2;
+        Module1::High = 4;
+    } else if (MediumLength->isChecked()) {
+        Module1::Low = 4;
+        Module1::High = 6;
+    } else if (Long->isChecked()) {
+        Module1::Low = 6;
+        Module1::High = 8;
+    }
+
+    if (Slow->isChecked())
+        Module1::Speed = 1600;
+    else if (MediumSpeed->isChecked())
+        Module1::Speed = 500;
+    else if (Fast->isChecked())
+        Module1::Speed = 150;
+    SpeedTimer->setInterval(Module1::Speed);
+
+    if (Thirty->isChecked())
+        Module1::Seconds = 30;
+    else if (Sixty->isChecked())
+        Module1::Seconds = 60;
+    else if (Ninety->isChecked())
+        Module1::Seconds = 90;
+}

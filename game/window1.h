@@ -1,0 +1,78 @@
+#pragma once
+
+#include "singlewindow.h"
+
+#include <QMainWindow>
+
+class DefaultButton;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+// The main game window: the marquee, the entry field, the options, the
+// counters and the buttons that run a game of five turns.
+class Window1 : public SingleWindow<QMainWindow>
+{
+    Q_OBJECT
+
+public:
+    Window1();
+    static Window1 *instance() { return windowInstance<Window1>(); }
+
+    QLineEdit *PlayString;
+    QLineEdit *ThisWord;
+    QPushButton *Enter;
+    QGroupBox *GroupBox1;
+    QRadioButton *Short;
+    QRadioButton *MediumLength;
+    QRadioButton *Long;
+    QGroupBox *GroupBox2;
+    QRadioButton *Slow;
+    QRadioButton *MediumSpeed;
+    QRadioButton *Fast;
+    QGroupBox *GroupBox3;
+    QRadioButton *Thirty;
+    QRadioButton *Sixty;
+    QRadioButton *Ninety;
+    QPushButton *NewGame;
+    QPushButton *NewTurn;
+    QLabel *StaticText1;
+    QLabel *StaticText2;
+    QLabel *StaticText3;
+    QLabel *NWords;
+    QLabel *NPoints;
+    QLabel *TPoints;
+    QLabel *TimeDisplay;
+    QPushButton *EndGame;
+    QLabel *TurnTag;
+    QLabel *TurnNo;
+    QTimer *TurnTimer;
+    QTimer *SpeedTimer;
+    QLabel *Banner;
+    QPushButton *Kagi1;
+
+    void Kagi1_Action();
+
+    void Event_Open() override;
+    void Event_Close();
+
+    void Initialize();
+    void InitializeSome();
+    void HandleOptions();
+
+    // PushButton.Default for the buttons of this window.
+    void setDefault(QPushButton *button, bool isDefault);
+    QPushButton *defaultButton() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void bindHandlers();
+
+    DefaultButton *defaultButtons;
+};

@@ -1,0 +1,152 @@
+// Menu commands reach their handlers by item name: the front window's own
+// handler first, then the application's. The Sound items keep exactly one check
+// mark; the Edit items work on the focused text; Quit goes through the main
+// window's close.
+#include "app.h"
+#include "menubar1.h"
+#include "module1.h"
+#include "singlewindow.h"
+#include "testsupport.h"
+#include "window1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+class FrontWindow : public SingleWindow<QWidget>
+{
+    Q_OBJECT
+
+public:
+    static FrontWindow *instance() { return windowInstance<FrontWindow>(); }
+    QLineEdit *edit = new QLineEdit(this);
+};
+
+class tst_Menus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void builtOnceWithItsMenus();
+    void frontWindowHandlerFirst_data();
+    void frontWindowHandlerFirst();
+    void soundItemsKeepOneCheckMark();
+    void editItemsActOnTheFocusedText();
+    void quitClosesTheMainWindow();
+};
+
+void tst_Menus::cleanup()
+{
+    TestSupport::resetProgram();
+}
+
+void tst_Menus::builtOnceWithItsMenus()
+{
+    MenuBar1 *bar = MenuBar1::instance();
+    QCOMPARE(MenuBar1::instance(), bar);
+    QStringList menus;
+    for (const char *name : {"FileMenu", "EditMenu", "SoundMenu", "HighScoresMenu", "CheckForUpdateMenu", "HelpMenu"})
+        menus << bar->item(QLatin1String(name))->text();
+    QCOMPARE(menus, QStringList({"&File", "&Edit", "Sound", "High Scores", "Check For Update", "Glyphtrain Help"}));
+    QCOMPARE(bar->item(QStringLiteral("FilePrintHelp"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QCOMPARE(bar->item(QStringLiteral("FileQuit"))->menuRole(), QAction::QuitRole);
+    QVERIFY(!bar->SoundOn()->isChecked());
+    QVERIFY(!bar->SoundOff()->isChecked());
+}
+
+void tst_Menus::frontWindowHandlerFirst_data()
+{
+    QTest::addColumn<bool>("windowBinds");
+    QTest::addColumn<bool>("windowResult");
+    QTest::addColumn<int>("windowRuns");
+    QTest::addColumn<int>("applicationRuns");
+    QTest::newRow("window handles it") << true << true << 1 << 0;
+    QTest::newRow("window returns False") << true << false << 1 << 1;
+    QTest::newRow("window has no handler") << false << false << 0 << 1;
+}
+
+void tst_Menus::frontWindowHandlerFirst()
+{
+    QFETCH(bool, windowBinds);
+    QFETCH(bool, windowResult);
+    QFETCH(int, windowRuns);
+    QFETCH(int, applicationRuns);
+
+    int windowRan = 0;
+    int applicationRan = 0;
+    MenuHandlerHost application;
+    application.AddMenuHandler(QStringLiteral("FilePrintHelp"), [&] { ++applicationRan; return true; });
+    MenuDispatch::setApplication(&application);
+
+    FrontWindow *front = FrontWindow::instance();
+    if (windowBinds)
+        front->AddMenuHandler(QStringLiteral("FilePrintHelp"), [&] { ++windowRan; return windowResult; });
+    front->Show();
+    QVERIFY(QTest::qWaitForWindowActive(front));
+
+    MenuBar1::instance()->item(QStringLiteral("FilePrintHelp"))->trigger();
+    QCOMPARE(windowRan, windowRuns);
+    QCOMPARE(applicationRan, applicationRuns);
+}
+
+void tst_Menus::soundItemsKeepOneCheckMark()
+{
+    App app;
+    MenuDispatch::setApplication(&app);
+    app.AddMenuHandlers();
+    QAction *on = MenuBar1::instance()->SoundOn();
+    QAction *off = MenuBar1::instance()->SoundOff();
+
+    for (QAction *chosen : {on, on, off, off, on}) {
+        chosen->trigger();
+        QCOMPARE(Module1::SoundFlag, chosen == on);
+        QCOMPARE(on->isChecked(), chosen == on);
+        QCOMPARE(off->isChecked(), chosen == off);
+    }
+}
+
+void tst_Menus::editItemsActOnTheFocusedText()
+{
+    FrontWindow *front = FrontWindow::instance();
+    front->Show();
+    QVERIFY(QTest::qWaitForWindowActive(front));
+    front->edit->setFocus();
+    QTest::keyClicks(front->edit, QStringLiteral("marquee"));
+    auto choose = [](const char *name) { MenuBar1::instance()->item(QLatin1String(name))->trigger(); };
+
+    choose("EditSelectAll");
+    choose("EditCut");
+    QCOMPARE(front->edit->text(), QString());
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("marquee"));
+    choose("EditPaste");
+    choose("EditPaste");
+    QCOMPARE(front->edit->text(), QStringLiteral("marqueemarquee"));
+    choose("EditUndo");
+    QCOMPARE(front->edit->text(), QStringLiteral("marquee"));
+    front->edit->setSelection(0, 3);
+    choose("EditCopy");
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("mar"));
+    choose("EditClear");
+    QCOMPARE(front->edit->text(), QStringLiteral("quee"));
+
+    front->edit->setReadOnly(true);
+    choose("EditSelectAll");
+    choose("EditCut");
+    QCOMPARE(front->edit->text(), QStringLiteral("quee"));
+}
+
+void tst_Menus::quitClosesTheMainWindow()
+{
+    TestSupport::FreshPreferences preferences;
+    Module1::R = std::make_unique<Random>(1);
+    QPointer<Window1> main = Window1::instance();
+    MenuBar1::instance()->item(QStringLiteral("FileQuit"))->trigger();
+    QVERIFY(!WindowRegistry::find(QStringLiteral("Window1")));
+    QTRY_VERIFY(main.isNull());
+}
+
+QTEST_MAIN(tst_Menus)
+#include "tst_menus.moc"

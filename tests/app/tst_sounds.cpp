@@ -1,0 +1,107 @@
+// The three sounds load from the resources folder on first use, once per run
+// whatever the outcome, and only while sound is on. A missing or broken file
+// plays nothing and stops nothing.
+#include "module1.h"
+#include "platform.h"
+#include "sounds.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_Sounds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void onlyWavFilesOpen_data();
+    void onlyWavFilesOpen();
+    void loadedOnceAndKept();
+    void unavailableSoundIsNotTriedAgain();
+    void soundOffOpensNothing();
+    void eachSoundHasItsFile();
+};
+
+void tst_Sounds::cleanup()
+{
+    Module1::reset();
+    Sounds::release();
+}
+
+void tst_Sounds::onlyWavFilesOpen_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("opens");
+
+    QFile laser(QDir(ResourcesFolder()).filePath(QStringLiteral("Laser.wav")));
+    QVERIFY(laser.open(QIODevice::ReadOnly));
+    const QByteArray wav = laser.readAll();
+    QTest::newRow("the game's own wav") << wav << true;
+    QTest::newRow("text") << QByteArray("this is no sound\n") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("riff header only") << wav.left(12) << false;
+    QTest::newRow("cut inside the format chunk") << wav.left(30) << false;
+    QTest::newRow("riff but not wave") << QByteArray("RIFF\x10\0\0\0AVI LIST\0\0\0\0", 20) << false;
+}
+
+void tst_Sounds::onlyWavFilesOpen()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, opens);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Laser.wav"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+    file.close();
+
+    SoundEffectLoader loader;
+    QCOMPARE(loader.OpenAsSound(path) != nullptr, opens);
+    QVERIFY(!loader.OpenAsSound(folder.filePath(QStringLiteral("missing.wav"))));
+}
+
+void tst_Sounds::loadedOnceAndKept()
+{
+    TestSupport::RecordingSoundLoader loader;
+    Module1::SoundFlag = true;
+    Sounds::PlayIfSoundOn(Sounds::Laser);
+    Sounds::PlayIfSoundOn(Sounds::Laser);
+    QCOMPARE(loader.opened, QStringList{"Laser.wav"});
+    QCOMPARE(loader.played, QStringList({"Laser.wav", "Laser.wav"}));
+}
+
+void tst_Sounds::unavailableSoundIsNotTriedAgain()
+{
+    TestSupport::RecordingSoundLoader loader;
+    loader.unplayable << QStringLiteral("Laser.wav");
+    Module1::SoundFlag = true;
+    Sounds::PlayIfSoundOn(Sounds::Laser);
+    Sounds::PlayIfSoundOn(Sounds::Laser);
+    QCOMPARE(loader.opened, QStringList{"Laser.wav"});
+    QVERIFY(loader.played.isEmpty());
+}
+
+void tst_Sounds::soundOffOpensNothing()
+{
+    TestSupport::RecordingSoundLoader loader;
+    Module1::SoundFlag = false;
+    for (auto sound : {Sounds::OK3, Sounds::Laser, Sounds::Microwave})
+        Sounds::PlayIfSoundOn(sound);
+    QVERIFY(loader.opened.isEmpty());
+    QVERIFY(loader.played.isEmpty());
+}
+
+void tst_Sounds::eachSoundHasItsFile()
+{
+    TestSupport::RecordingSoundLoader loader;
+    Module1::SoundFlag = true;
+    for (auto sound : {Sounds::OK3, Sounds::Laser, Sounds::Microwave})
+        Sounds::PlayIfSoundOn(sound);
+    QCOMPARE(loader.played, QStringList({"OK3.wav", "Laser.wav", "Microwave.wav"}));
+}
+
+QTEST_MAIN(tst_Sounds)
+#include "tst_sounds.moc"

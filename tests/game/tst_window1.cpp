@@ -1,0 +1,147 @@
+// The main window opens in the Idle state, shows the whole marquee, moves the
+// focus in its Tab order, presses its default button on Return only while that
+// button is enabled, and its support button only hands over the order page.
+#include "defaultbutton.h"
+#include "module1.h"
+#include "platform.h"
+#include "testsupport.h"
+#include "window1.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+class tst_Window1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void opensIdle();
+    void marqueeShowsAllItsCharacters();
+    void tabOrder();
+    void returnPressesTheEnabledDefaultButton();
+    void supportButtonOnlyOpensTheOrderPage();
+
+private:
+    Window1 *openWindow();
+    std::unique_ptr<TestSupport::FreshPreferences> preferences;
+};
+
+void tst_Window1::init()
+{
+    preferences = std::make_unique<TestSupport::FreshPreferences>();
+    Module1::R = std::make_unique<Random>(7);
+}
+
+void tst_Window1::cleanup()
+{
+    TestSupport::resetProgram();
+    preferences.reset();
+}
+
+Window1 *tst_Window1::openWindow()
+{
+    Window1 *window = Window1::instance();
+    window->Show();
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    return window;
+}
+
+void tst_Window1::opensIdle()
+{
+    Window1 *w = Window1::instance();
+    QCOMPARE(w->PlayString->text(), QString(94, u' '));
+    QCOMPARE(w->ThisWord->text(), QString());
+    QVERIFY(!w->ThisWord->isEnabled());
+    QVERIFY(!w->Enter->isEnabled());
+    QVERIFY(!w->NewTurn->isEnabled());
+    QVERIFY(w->NewGame->isEnabled());
+    QCOMPARE(w->defaultButton(), w->NewGame);
+    for (QLabel *counter : {w->NWords, w->NPoints, w->TPoints})
+        QCOMPARE(counter->text(), QStringLiteral("0"));
+    for (QLabel *hidden : {w->TimeDisplay, w->TurnTag, w->TurnNo, w->Banner})
+        QVERIFY(hidden->isHidden());
+    QVERIFY(!w->TurnTimer->isActive());
+    QVERIFY(!w->SpeedTimer->isActive());
+    QVERIFY(w->Short->isChecked() && w->Slow->isChecked() && w->Thirty->isChecked());
+}
+
+void tst_Window1::marqueeShowsAllItsCharacters()
+{
+    Window1 *w = Window1::instance();
+    const QString widest(94, u'W');
+    w->PlayString->setText(widest);
+    const QRect inside = w->PlayString->contentsRect();
+    QVERIFY(QFontMetricsF(w->PlayString->font()).horizontalAdvance(widest) < inside.width());
+    QVERIFY(w->PlayString->font().pixelSize() >= 9);
+}
+
+void tst_Window1::tabOrder()
+{
+    Window1 *w = openWindow();
+    QVERIFY(w);
+    w->ThisWord->setEnabled(true);
+    w->Enter->setEnabled(true);
+    w->NewTurn->setEnabled(true);
+    w->PlayString->setFocus();
+    QList<QWidget *> visited{QApplication::focusWidget()};
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget();
+    }
+    // Tab passes over the labels and enters each group of options at its
+    // selected button.
+    const QList<QWidget *> expected{w->PlayString, w->ThisWord, w->Enter, w->Short, w->Slow,
+                                    w->Thirty, w->NewGame, w->NewTurn, w->EndGame, w->Kagi1};
+    QCOMPARE(visited, expected);
+}
+
+void tst_Window1::returnPressesTheEnabledDefaultButton()
+{
+    Window1 *w = openWindow();
+    QVERIFY(w);
+    QSignalSpy pressed(w->NewGame, &QPushButton::clicked);
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(pressed.count(), 1);
+    QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(pressed.count(), 2);
+
+    w->NewGame->setEnabled(false);
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(pressed.count(), 2);
+
+    // Taking the role away leaves Return with nothing to press.
+    w->NewGame->setEnabled(true);
+    w->setDefault(w->NewGame, false);
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(pressed.count(), 2);
+}
+
+void tst_Window1::supportButtonOnlyOpensTheOrderPage()
+{
+    TestSupport::UrlRecorder recorder;
+    Window1 *w = Window1::instance();
+    w->SpeedTimer->start();
+    const QString marquee = Module1::FullString;
+
+    QTest::mouseClick(w->Kagi1, Qt::LeftButton);
+    QTest::mouseClick(w->Kagi1, Qt::LeftButton);
+
+    QCOMPARE(recorder.urls, QList<QUrl>({QUrl(MakerAddresses::OrderPage()), QUrl(MakerAddresses::OrderPage())}));
+    QVERIFY(recorder.urls.first().query().endsWith(QStringLiteral("&lang=en")));
+    QVERIFY(w->SpeedTimer->isActive());
+    QCOMPARE(Module1::FullString, marquee);
+    QVERIFY(w->Kagi1->isEnabled());
+}
+
+QTEST_MAIN(tst_Window1)
+#include "tst_window1.moc"

@@ -1,0 +1,109 @@
+#include "testsupport.h"
+
+#include "menubar1.h"
+#include "module1.h"
+#include "startup.h"
+#include "windowregistry.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <QWidget>
+
+namespace TestSupport {
+
+FreshPreferences::FreshPreferences() : previous(qgetenv("XDG_CONFIG_HOME"))
+{
+    qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+}
+
+FreshPreferences::~FreshPreferences()
+{
+    if (previous.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", previous);
+}
+
+QString FreshPreferences::file(const QString &name) const
+{
+    return QDir(folder.path()).filePath(name);
+}
+
+void resetProgram()
+{
+    ShutDown();
+    Module1::reset();
+}
+
+namespace {
+
+class RecordedSound : public Sound
+{
+public:
+    RecordedSound(QStringList *played, QString name) : played(played), name(std::move(name)) {}
+    void Play() override { played->append(name); }
+
+private:
+    QStringList *played;
+    QString name;
+};
+
+} // namespace
+
+RecordingSoundLoader::RecordingSoundLoader()
+{
+    Sounds::release();
+    Sounds::setLoader(this);
+}
+
+RecordingSoundLoader::~RecordingSoundLoader()
+{
+    Sounds::release();
+    Sounds::setLoader(nullptr);
+}
+
+std::unique_ptr<Sound> RecordingSoundLoader::OpenAsSound(const QString &filePath)
+{
+    const QString name = QFileInfo(filePath).fileName();
+    opened.append(name);
+    if (unplayable.contains(name))
+        return nullptr;
+    return std::make_unique<RecordedSound>(&played, name);
+}
+
+UrlRecorder::UrlRecorder()
+{
+    for (const char *scheme : {"http", "https", "mailto"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "openUrl");
+}
+
+UrlRecorder::~UrlRecorder()
+{
+    for (const char *scheme : {"http", "https", "mailto"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+void UrlRecorder::openUrl(const QUrl &url)
+{
+    urls.append(url);
+}
+
+void whenModalShows(std::function<void(QWidget *)> answer)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer(modal);
+    });
+    poll->start();
+}
+
+} // namespace TestSupport
