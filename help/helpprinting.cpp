@@ -24,6 +24,8 @@ constexpr qreal BodyHeight = 672;
 constexpr qreal FooterBaseline = 720;
 constexpr qreal PageNumberLeft = 40;
 constexpr qreal TimeStampLeft = 100;
+// Far less than a line's height.
+constexpr qreal EdgeGap = 0.5;
 
 std::unique_ptr<QPrinter> systemPrintDialog()
 {
@@ -75,12 +77,12 @@ public:
         const qreal top = nextBlock * block.height();
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, colour);
-        context.clip = QRectF(0, top, block.width(), block.height());
+        // Only the block's own lines. The layout also draws the lines that
+        // merely touch the clip, such as the next block's first line, which
+        // starts on this block's bottom edge; so the clip stays off both edges.
+        context.clip = QRectF(0, top, block.width(), block.height()).adjusted(0, EdgeGap, 0, -EdgeGap);
         painter.save();
         painter.translate(x, y - top);
-        // Only the block's own lines: a line ending on the block's top edge
-        // belongs to the block before. Glyphs may reach into the side margins.
-        painter.setClipRect(context.clip.adjusted(-x, 0, x, 0));
         document.documentLayout()->draw(&painter, context);
         painter.restore();
         ++nextBlock;
