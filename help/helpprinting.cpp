@@ -24,7 +24,7 @@ constexpr qreal BodyHeight = 672;
 constexpr qreal FooterBaseline = 720;
 constexpr qreal PageNumberLeft = 40;
 constexpr qreal TimeStampLeft = 100;
-// Far less than a line's height.
+// Keeps the clip of a block off its edges; far less than a line's height.
 constexpr qreal EdgeGap = 0.5;
 
 std::unique_ptr<QPrinter> systemPrintDialog()
