@@ -1,5 +1,7 @@
 #include "app.h"
 
+#include "help.h"
+#include "helpprinting.h"
 #include "menubar1.h"
 #include "module1.h"
 #include "window1.h"
@@ -25,6 +27,7 @@ void App::Event_Open()
 
 bool App::_HelpShow_Action()
 {
+    Help::instance()->Show();
     return false;
 }
 
@@ -61,5 +64,6 @@ bool App::_GlyphtrainHelpAbout_Action()
 
 bool App::_FilePrintHelp_Action()
 {
+    PrintHelpText();
     return true;
 }

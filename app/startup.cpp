@@ -3,6 +3,7 @@
 #include "app.h"
 #include "platform.h"
 #include "menubar1.h"
+#include "menubar2.h"
 #include "module1.h"
 #include "sounds.h"
 #include "window1.h"
@@ -26,6 +27,7 @@ void ShutDown()
     WindowRegistry::destroyAll();
     MenuBar1::release();
     Module1::release();
+    MenuBar2::release();
     MenuDispatch::setApplication(nullptr);
 }
 

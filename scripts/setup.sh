@@ -2,7 +2,7 @@
 # builds the game into build/.
 
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
-                fonts-dejavu-core)
+                fonts-dejavu-core fonts-urw-base35)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick poppler-utils sox pulseaudio pulseaudio-utils)
 
 install_missing() {

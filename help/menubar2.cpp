@@ -1,0 +1,37 @@
+#include "menubar2.h"
+
+namespace {
+MenuBar2 *implicitInstance = nullptr;
+}
+
+MenuBar2 *MenuBar2::instance()
+{
+    if (!implicitInstance)
+        implicitInstance = new MenuBar2;
+    return implicitInstance;
+}
+
+void MenuBar2::release()
+{
+    delete implicitInstance;
+    implicitInstance = nullptr;
+}
+
+MenuBar2::MenuBar2()
+{
+    Untitled0();
+    Untitled1();
+}
+
+void MenuBar2::Untitled0()
+{
+    const QString file = QStringLiteral("FileMenu");
+    appendMenu(file, QStringLiteral("&File"));
+    appendQuit(file, QStringLiteral("FileQuit"), QStringLiteral("Quit"), QStringLiteral("Cmd+Q"));
+    appendCommand(file, QStringLiteral("FilePrintHelp"), QStringLiteral("Print Help"), QStringLiteral("Cmd+P"));
+}
+
+void MenuBar2::Untitled1()
+{
+    appendEditMenu(QStringLiteral("EditSeparator1"), QStringLiteral("EditSeparator2"));
+}
