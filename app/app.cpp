@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "gamescores.h"
 #include "menubar1.h"
 #include "module1.h"
 #include "window1.h"
@@ -51,6 +52,7 @@ bool App::_CheckForUpdateCheckNow_Action()
 
 bool App::_HighScoresShow_Action()
 {
+    GameScores::instance()->Show();
     return false;
 }
 
