@@ -60,7 +60,7 @@ GameScores::GameScores()
 void GameScores::fitColumnsAndRows()
 {
     HighScores->ensurePolished();
-    const QSize inside = HighScores->maximumViewportSize();
+    const QRect inside = HighScores->contentsRect();
     const int nameWidth = int(std::lround(inside.width() * 0.65));
     HighScores->setColumnWidth(NameColumn, nameWidth);
     HighScores->setColumnWidth(ScoreColumn, inside.width() - nameWidth);
