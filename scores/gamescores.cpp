@@ -36,7 +36,6 @@ GameScores::GameScores()
     HighScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HighScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HighScores->setSelectionMode(QAbstractItemView::SingleSelection);
-    HighScores->setSortingEnabled(false);
     // Only sortScores reorders rows: which entry is the tenth must not change
     // with a click on a heading.
     HighScores->horizontalHeader()->setSectionsClickable(false);

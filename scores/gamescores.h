@@ -43,6 +43,7 @@ public:
 
 private:
     QList<ScoreEntry> rows() const;
+    // Fills the first rows from `entries`, adding rows as needed; saves nothing.
     void setRows(const QList<ScoreEntry> &rows);
     void fitColumnsAndRows();
 

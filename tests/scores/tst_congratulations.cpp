@@ -4,9 +4,9 @@
 #include "congratulations.h"
 #include "gamescores.h"
 #include "module1.h"
+#include "scorefiles.h"
 #include "testsupport.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -32,15 +32,6 @@ private:
     std::unique_ptr<TestSupport::FreshPreferences> preferences;
 };
 
-static const QByteArray SomeScores = "Ann\t90\nBob\t80\nCy\t70\nDee\t60\nEd\t50\n"
-                                     "Flo\t40\nGus\t30\nHal\t20\nIda\t10\nJo\t5\n";
-
-static QByteArray scoresFile(const TestSupport::FreshPreferences &preferences)
-{
-    QFile file(preferences.file("glyphtrainscores.txt"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 static QByteArray tableText(GameScores *scores)
 {
     QByteArray text;
@@ -52,9 +43,7 @@ static QByteArray tableText(GameScores *scores)
 void tst_Congratulations::init()
 {
     preferences = std::make_unique<TestSupport::FreshPreferences>();
-    QFile file(preferences->file("glyphtrainscores.txt"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(SomeScores);
+    QVERIFY(writeFile(preferences->file(ScoresFileName), SomeScores));
 }
 
 void tst_Congratulations::cleanup()
@@ -79,7 +68,13 @@ void tst_Congratulations::returnEntersOnlyWithAName()
     QCOMPARE(window->defaultButton(), nullptr);
     QTest::keyClick(window->NameField, Qt::Key_Return);
     QVERIFY(window->isVisible());
-    QCOMPARE(scoresFile(*preferences), SomeScores);
+    // A name typed and erased again takes the role away.
+    QTest::keyClicks(window->NameField, "K");
+    QTest::keyClick(window->NameField, Qt::Key_Backspace);
+    QCOMPARE(window->defaultButton(), nullptr);
+    QTest::keyClick(window->NameField, Qt::Key_Return);
+    QVERIFY(window->isVisible());
+    QCOMPARE(fileContents(preferences->file(ScoresFileName)), SomeScores);
 
     QTest::keyClicks(window->NameField, "K");
     QCOMPARE(window->defaultButton(), window->Enter);
@@ -119,7 +114,7 @@ void tst_Congratulations::enterPlacesTheGameAndSavesTheTopTen()
     QVERIFY(window->isHidden());
     QVERIFY(scores->isVisible());
     QCOMPARE(tableText(scores), table);
-    QCOMPARE(scoresFile(*preferences), table);
+    QCOMPARE(fileContents(preferences->file(ScoresFileName)), table);
 }
 
 void tst_Congratulations::shownAgainOffersTheLastName()
@@ -146,7 +141,7 @@ void tst_Congratulations::closeBoxEntersNothing()
     QVERIFY(window->close());
 
     QCOMPARE(Module1::Name, QStringLiteral("Earlier"));
-    QCOMPARE(scoresFile(*preferences), SomeScores);
+    QCOMPARE(fileContents(preferences->file(ScoresFileName)), SomeScores);
     QCOMPARE(tableText(GameScores::instance()), SomeScores);
     Congratulations *next = openWindow();
     QVERIFY(next);

@@ -4,12 +4,12 @@
 // the file.
 #include "app.h"
 #include "gamescores.h"
+#include "scorefiles.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -43,21 +43,6 @@ private:
     std::unique_ptr<TestSupport::FreshPreferences> preferences;
 };
 
-static const QString ScoresFile = QStringLiteral("glyphtrainscores.txt");
-
-static QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-static void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 static QStringList column(GameScores *scores, int column)
 {
     QStringList cells;
@@ -65,9 +50,6 @@ static QStringList column(GameScores *scores, int column)
         cells << scores->Cell(row, column);
     return cells;
 }
-
-static const QByteArray SomeScores = "Ann\t90\nBob\t80\nCy\t70\nDee\t60\nEd\t50\n"
-                                     "Flo\t40\nGus\t30\nHal\t20\nIda\t10\nJo\t5\n";
 
 void tst_GameScores::init()
 {
@@ -84,7 +66,7 @@ void tst_GameScores::firstRunShowsTenBlankRows()
 {
     GameScores *scores = GameScores::instance();
     QVERIFY(QTest::qWaitForWindowExposed(scores));
-    QCOMPARE(contents(preferences->file(ScoresFile)), QByteArray(" \t0\n").repeated(10));
+    QCOMPARE(fileContents(preferences->file(ScoresFileName)), QByteArray(" \t0\n").repeated(10));
     QCOMPARE(column(scores, GameScores::NameColumn), QStringList(10, " "));
     QCOMPARE(column(scores, GameScores::ScoreColumn), QStringList(10, "0"));
     QVERIFY(scores->totalQualifies(1));
@@ -102,12 +84,11 @@ void tst_GameScores::firstRunShowsTenBlankRows()
     QVERIFY(!table->horizontalScrollBar()->isVisible() && !table->verticalScrollBar()->isVisible());
     QCOMPARE(table->item(0, 0)->textAlignment(), int(Qt::AlignCenter));
     QCOMPARE(table->item(0, 1)->textAlignment(), int(Qt::AlignCenter));
-
 }
 
 void tst_GameScores::loadsTheFileInItsOrder()
 {
-    write(preferences->file(ScoresFile), "Lo\t1\nMid\t50\nHi\t99\n");
+    QVERIFY(writeFile(preferences->file(ScoresFileName), "Lo\t1\nMid\t50\nHi\t99\n"));
     GameScores *scores = GameScores::instance();
     QVERIFY(QTest::qWaitForWindowExposed(scores));
     // A click on a heading reorders nothing: row 9 stays the tenth score.
@@ -121,7 +102,7 @@ void tst_GameScores::loadsTheFileInItsOrder()
 
 void tst_GameScores::showScoresBringsBackTheSameTable()
 {
-    write(preferences->file(ScoresFile), SomeScores);
+    QVERIFY(writeFile(preferences->file(ScoresFileName), SomeScores));
     GameScores *scores = GameScores::instance();
     QTest::mouseClick(scores->HideScores, Qt::LeftButton);
     QVERIFY(scores->isHidden());
@@ -131,7 +112,7 @@ void tst_GameScores::showScoresBringsBackTheSameTable()
     QCOMPARE(GameScores::instance(), scores);
     QVERIFY(scores->isVisible());
     QCOMPARE(column(scores, GameScores::NameColumn).first(), QStringLiteral("Ann"));
-    QCOMPARE(contents(preferences->file(ScoresFile)), SomeScores);
+    QCOMPARE(fileContents(preferences->file(ScoresFileName)), SomeScores);
 }
 
 void tst_GameScores::clearScores_data()
@@ -148,7 +129,7 @@ void tst_GameScores::clearScores()
 {
     QFETCH(QString, answer);
     QFETCH(bool, clears);
-    write(preferences->file(ScoresFile), SomeScores);
+    QVERIFY(writeFile(preferences->file(ScoresFileName), SomeScores));
     GameScores *scores = GameScores::instance();
     QVERIFY(QTest::qWaitForWindowExposed(scores));
 
@@ -178,10 +159,10 @@ void tst_GameScores::clearScores()
     if (clears) {
         QCOMPARE(column(scores, GameScores::NameColumn), QStringList(10, ""));
         QCOMPARE(column(scores, GameScores::ScoreColumn), QStringList(10, "0"));
-        QCOMPARE(contents(preferences->file(ScoresFile)), QByteArray("\t0\n").repeated(10));
+        QCOMPARE(fileContents(preferences->file(ScoresFileName)), QByteArray("\t0\n").repeated(10));
     } else {
         QCOMPARE(column(scores, GameScores::NameColumn).first(), QStringLiteral("Ann"));
-        QCOMPARE(contents(preferences->file(ScoresFile)), SomeScores);
+        QCOMPARE(fileContents(preferences->file(ScoresFileName)), SomeScores);
     }
 }
 
@@ -197,7 +178,7 @@ void tst_GameScores::inPlaceEditReachesTheFile()
 {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    write(preferences->file(ScoresFile), SomeScores);
+    QVERIFY(writeFile(preferences->file(ScoresFileName), SomeScores));
     GameScores *scores = GameScores::instance();
     QVERIFY(QTest::qWaitForWindowActive(scores));
 
@@ -211,7 +192,7 @@ void tst_GameScores::inPlaceEditReachesTheFile()
     QTRY_COMPARE(scores->Cell(2, 0), stored);
     QByteArray expected = SomeScores;
     expected.replace("Cy\t70", stored.toUtf8() + "\t70");
-    QCOMPARE(contents(preferences->file(ScoresFile)), expected);
+    QCOMPARE(fileContents(preferences->file(ScoresFileName)), expected);
 }
 
 void tst_GameScores::scoresCannotBeEdited()
@@ -239,10 +220,10 @@ void tst_GameScores::unusableFileKeepsTenRows()
 {
     QFETCH(bool, folderIsAFile);
     if (folderIsAFile) {
-        write(preferences->file("plainfile"), "not a folder");
+        QVERIFY(writeFile(preferences->file("plainfile"), "not a folder"));
         qputenv("XDG_CONFIG_HOME", preferences->file("plainfile").toLocal8Bit());
     } else {
-        QVERIFY(QDir(preferences->path()).mkdir(ScoresFile));
+        QVERIFY(QDir(preferences->path()).mkdir(ScoresFileName));
     }
     GameScores *scores = GameScores::instance();
     QCOMPARE(scores->HighScores->rowCount(), 10);
@@ -261,8 +242,8 @@ void tst_GameScores::unreadableFileIsNotReplaced()
 {
     if (geteuid() == 0)
         QSKIP("every file is readable to root");
-    const QString path = preferences->file(ScoresFile);
-    write(path, SomeScores);
+    const QString path = preferences->file(ScoresFileName);
+    QVERIFY(writeFile(path, SomeScores));
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     GameScores *scores = GameScores::instance();
     QCOMPARE(column(scores, GameScores::ScoreColumn), QStringList(10, "0"));
@@ -270,7 +251,7 @@ void tst_GameScores::unreadableFileIsNotReplaced()
     scores->setCell(0, GameScores::NameColumn, QStringLiteral("Zed"));
     scores->HighScores_CellTextChange(0, GameScores::NameColumn);
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    QCOMPARE(contents(path), SomeScores);
+    QCOMPARE(fileContents(path), SomeScores);
 }
 
 QTEST_MAIN(tst_GameScores)

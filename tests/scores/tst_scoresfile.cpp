@@ -3,9 +3,9 @@
 // however short, long or damaged the file was.
 #include "files.h"
 #include "scoresfile.h"
+#include "scorefiles.h"
 #include "testsupport.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -22,19 +22,6 @@ private slots:
     void unusableFolderGivesTheDefaultRows();
 };
 
-static QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-static void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 static QByteArray repeated(const QByteArray &line, int times)
 {
     QByteArray bytes;
@@ -47,7 +34,7 @@ void tst_ScoresFile::missingFileIsMadeWithTenDefaultLines()
 {
     TestSupport::FreshPreferences preferences;
     const LoadedScores loaded = LoadScoresFile(ScoresFilePath());
-    QCOMPARE(contents(preferences.file("glyphtrainscores.txt")), repeated(" \t0\n", 10));
+    QCOMPARE(fileContents(preferences.file(ScoresFileName)), repeated(" \t0\n", 10));
     QCOMPARE(loaded.rows, QList<ScoreEntry>(10, ScoreEntry{" ", "0"}));
 }
 
@@ -82,11 +69,11 @@ void tst_ScoresFile::readsTenRowsAndSavesTenLines()
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, saved);
     TestSupport::FreshPreferences preferences;
-    write(ScoresFilePath(), file);
+    QVERIFY(writeFile(ScoresFilePath(), file));
     const LoadedScores loaded = LoadScoresFile(ScoresFilePath());
     QCOMPARE(loaded.rows.size(), 10);
     QVERIFY(SaveScoresFile(ScoresFilePath(), loaded.rows));
-    QCOMPARE(contents(ScoresFilePath()), saved);
+    QCOMPARE(fileContents(ScoresFilePath()), saved);
 }
 
 void tst_ScoresFile::badInputSavesAWellFormedFile_data()
@@ -107,11 +94,11 @@ void tst_ScoresFile::badInputSavesAWellFormedFile()
 {
     QFETCH(QByteArray, file);
     TestSupport::FreshPreferences preferences;
-    write(ScoresFilePath(), file);
+    QVERIFY(writeFile(ScoresFilePath(), file));
     const LoadedScores loaded = LoadScoresFile(ScoresFilePath());
     QVERIFY(SaveScoresFile(ScoresFilePath(), loaded.rows));
 
-    const QByteArray saved = contents(ScoresFilePath());
+    const QByteArray saved = fileContents(ScoresFilePath());
     QVERIFY(saved.endsWith('\n'));
     QVERIFY(!saved.contains('\r'));
     const QList<QByteArray> lines = saved.chopped(1).split('\n');
@@ -127,7 +114,7 @@ void tst_ScoresFile::unusableFolderGivesTheDefaultRows()
     TestSupport::FreshPreferences preferences;
     // The Preferences folder cannot be made: a file stands in its place.
     qputenv("XDG_CONFIG_HOME", preferences.file("plainfile").toLocal8Bit());
-    write(preferences.file("plainfile"), "not a folder");
+    QVERIFY(writeFile(preferences.file("plainfile"), "not a folder"));
     const LoadedScores loaded = LoadScoresFile(ScoresFilePath());
     QCOMPARE(loaded.rows, DefaultScores());
     QVERIFY(!SaveScoresFile(ScoresFilePath(), loaded.rows));
