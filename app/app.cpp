@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "gamescores.h"
 #include "help.h"
 #include "helpprinting.h"
 #include "menubar1.h"
@@ -54,6 +55,7 @@ bool App::_CheckForUpdateCheckNow_Action()
 
 bool App::_HighScoresShow_Action()
 {
+    GameScores::instance()->Show();
     return false;
 }
 

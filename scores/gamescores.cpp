@@ -1,0 +1,174 @@
+#include "gamescores.h"
+
+#include "controls.h"
+#include "scoresfile.h"
+
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace {
+
+QTableWidgetItem *newCell(const QString &text, bool editable)
+{
+    auto *cell = new QTableWidgetItem(text);
+    cell->setTextAlignment(Qt::AlignCenter);
+    if (!editable)
+        cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+    return cell;
+}
+
+} // namespace
+
+GameScores::GameScores()
+{
+    setObjectName(QStringLiteral("GameScores"));
+    setWindowSettings(QStringLiteral("High Scores"), 219, 288, NoButtons);
+    QFont boldFont = font();
+    boldFont.setBold(true);
+
+    HighScores = place(new QTableWidget(0, 2, this), "HighScores", {20, 20, 179, 177});
+    HighScores->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Score")});
+    HighScores->verticalHeader()->hide();
+    HighScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    HighScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    HighScores->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Only sortScores reorders rows: which entry is the tenth must not change
+    // with a click on a heading.
+    HighScores->horizontalHeader()->setSectionsClickable(false);
+    HighScores->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    HighScores->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fitColumnsAndRows();
+
+    HideScores = button(this, "HideScores", {59, 214, 100, 20}, QStringLiteral("Hide Scores"));
+    HideScores->setFont(boldFont);
+    ClearScores = button(this, "ClearScores", {59, 248, 100, 20}, QStringLiteral("Clear Scores"));
+    ClearScores->setFont(boldFont);
+
+    connect(HighScores, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem *cell) { HighScores_CellTextChange(cell->row(), cell->column()); });
+    connect(HideScores, &QPushButton::clicked, this, &GameScores::HideScores_Action);
+    connect(ClearScores, &QPushButton::clicked, this, &GameScores::ClearScores_Action);
+}
+
+// The two columns share the table's width 65 to 35, and ten rows fill its
+// height below the headings, so no scroll bar is ever needed.
+void GameScores::fitColumnsAndRows()
+{
+    HighScores->ensurePolished();
+    const QRect inside = HighScores->contentsRect();
+    const int nameWidth = int(std::lround(inside.width() * 0.65));
+    HighScores->setColumnWidth(NameColumn, nameWidth);
+    HighScores->setColumnWidth(ScoreColumn, inside.width() - nameWidth);
+
+    QHeaderView *rowHeader = HighScores->verticalHeader();
+    const int headingHeight = HighScores->horizontalHeader()->sizeHint().height();
+    rowHeader->setMinimumSectionSize(1);
+    rowHeader->setDefaultSectionSize(int((inside.height() - headingHeight) / ScoreTableRows));
+}
+
+void GameScores::Event_Open()
+{
+    getScoresPlist();
+}
+
+void GameScores::getScoresPlist()
+{
+    const LoadedScores loaded = LoadScoresFile(ScoresFilePath());
+    mayOverwriteFile = loaded.mayOverwrite;
+    setRows(loaded.rows);
+}
+
+void GameScores::saveScoresPlist()
+{
+    if (mayOverwriteFile)
+        SaveScoresFile(ScoresFilePath(), rows());
+}
+
+void GameScores::sortScores()
+{
+    QList<ScoreEntry> sorted = rows();
+    SortScores(sorted);
+    setRows(sorted);
+}
+
+void GameScores::HighScores_CellTextChange(int row, int column)
+{
+    if (column == NameColumn) {
+        const QString name = Cell(row, column);
+        const QString storable = StorableName(name);
+        if (storable != name)
+            setCell(row, column, storable);
+    }
+    saveScoresPlist();
+}
+
+void GameScores::HideScores_Action()
+{
+    Hide();
+}
+
+void GameScores::ClearScores_Action()
+{
+    QMessageBox confirm(QMessageBox::Warning, QString(),
+                        QStringLiteral("Last chance - I'm going to clear the scores!"),
+                        QMessageBox::Ok | QMessageBox::Cancel, this);
+    confirm.setDefaultButton(QMessageBox::Cancel);
+    if (confirm.exec() != QMessageBox::Ok)
+        return;
+    setRows(QList<ScoreEntry>(ScoreTableRows, ScoreEntry{QString(), QStringLiteral("0")}));
+    saveScoresPlist();
+}
+
+int GameScores::AddRow(const QString &name)
+{
+    const QSignalBlocker quiet(HighScores);
+    const int row = HighScores->rowCount();
+    HighScores->insertRow(row);
+    HighScores->setItem(row, NameColumn, newCell(name, true));
+    HighScores->setItem(row, ScoreColumn, newCell(QString(), false));
+    return row;
+}
+
+QString GameScores::Cell(int row, int column) const
+{
+    const QTableWidgetItem *cell = HighScores->item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+void GameScores::setCell(int row, int column, const QString &text)
+{
+    const QSignalBlocker quiet(HighScores);
+    HighScores->item(row, column)->setText(text);
+}
+
+void GameScores::RemoveRow(int row)
+{
+    HighScores->removeRow(row);
+}
+
+bool GameScores::totalQualifies(qint32 total) const
+{
+    return TotalQualifies(Cell(ScoreTableRows - 1, ScoreColumn), total);
+}
+
+QList<ScoreEntry> GameScores::rows() const
+{
+    QList<ScoreEntry> entries;
+    for (int row = 0; row < HighScores->rowCount(); ++row)
+        entries.append({Cell(row, NameColumn), Cell(row, ScoreColumn)});
+    return entries;
+}
+
+void GameScores::setRows(const QList<ScoreEntry> &entries)
+{
+    while (HighScores->rowCount() < entries.size())
+        AddRow(QString());
+    for (int row = 0; row < entries.size(); ++row) {
+        setCell(row, NameColumn, entries[row].name);
+        setCell(row, ScoreColumn, entries[row].score);
+    }
+}

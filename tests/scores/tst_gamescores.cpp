@@ -1,0 +1,258 @@
+// The High Scores window shows the ten rows of the scores file in file order,
+// lets the names (never the scores) be edited in place and saves every change,
+// clears only when the player confirms, and keeps ten rows whatever becomes of
+// the file.
+#include "app.h"
+#include "gamescores.h"
+#include "scorefiles.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+
+#include <unistd.h>
+
+class tst_GameScores : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void firstRunShowsTenBlankRows();
+    void loadsTheFileInItsOrder();
+    void showScoresBringsBackTheSameTable();
+    void clearScores_data();
+    void clearScores();
+    void inPlaceEditReachesTheFile_data();
+    void inPlaceEditReachesTheFile();
+    void scoresCannotBeEdited();
+    void unusableFileKeepsTenRows_data();
+    void unusableFileKeepsTenRows();
+    void unreadableFileIsNotReplaced();
+
+private:
+    std::unique_ptr<TestSupport::FreshPreferences> preferences;
+};
+
+static QStringList column(GameScores *scores, int column)
+{
+    QStringList cells;
+    for (int row = 0; row < scores->HighScores->rowCount(); ++row)
+        cells << scores->Cell(row, column);
+    return cells;
+}
+
+void tst_GameScores::init()
+{
+    preferences = std::make_unique<TestSupport::FreshPreferences>();
+}
+
+void tst_GameScores::cleanup()
+{
+    TestSupport::resetProgram();
+    preferences.reset();
+}
+
+void tst_GameScores::firstRunShowsTenBlankRows()
+{
+    GameScores *scores = GameScores::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(scores));
+    QCOMPARE(fileContents(preferences->file(ScoresFileName)), QByteArray(" \t0\n").repeated(10));
+    QCOMPARE(column(scores, GameScores::NameColumn), QStringList(10, " "));
+    QCOMPARE(column(scores, GameScores::ScoreColumn), QStringList(10, "0"));
+    QVERIFY(scores->totalQualifies(1));
+    QVERIFY(!scores->totalQualifies(0));
+
+    // The two columns fill the table 65 to 35, and all ten rows fit under the
+    // headings without a scroll bar.
+    QTableWidget *table = scores->HighScores;
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Name"));
+    QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Score"));
+    const int width = table->viewport()->width();
+    QCOMPARE(table->columnWidth(0) + table->columnWidth(1), width);
+    QVERIFY(qAbs(table->columnWidth(0) - 0.65 * width) <= 1);
+    QVERIFY(table->rowViewportPosition(9) + table->rowHeight(9) <= table->viewport()->height());
+    QVERIFY(!table->horizontalScrollBar()->isVisible() && !table->verticalScrollBar()->isVisible());
+    QCOMPARE(table->item(0, 0)->textAlignment(), int(Qt::AlignCenter));
+    QCOMPARE(table->item(0, 1)->textAlignment(), int(Qt::AlignCenter));
+}
+
+void tst_GameScores::loadsTheFileInItsOrder()
+{
+    QVERIFY(writeFile(preferences->file(ScoresFileName), "Lo\t1\nMid\t50\nHi\t99\n"));
+    GameScores *scores = GameScores::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(scores));
+    // A click on a heading reorders nothing: row 9 stays the tenth score.
+    QHeaderView *headings = scores->HighScores->horizontalHeader();
+    QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
+                      QPoint(headings->sectionViewportPosition(1) + 5, headings->height() / 2));
+    QCOMPARE(column(scores, GameScores::NameColumn), QStringList({"Lo", "Mid", "Hi"}) + QStringList(7, ""));
+    QCOMPARE(column(scores, GameScores::ScoreColumn), QStringList({"1", "50", "99"}) + QStringList(7, ""));
+    QVERIFY(scores->totalQualifies(1));
+}
+
+void tst_GameScores::showScoresBringsBackTheSameTable()
+{
+    QVERIFY(writeFile(preferences->file(ScoresFileName), SomeScores));
+    GameScores *scores = GameScores::instance();
+    QTest::mouseClick(scores->HideScores, Qt::LeftButton);
+    QVERIFY(scores->isHidden());
+
+    App app;
+    QVERIFY(!app._HighScoresShow_Action());
+    QCOMPARE(GameScores::instance(), scores);
+    QVERIFY(scores->isVisible());
+    QCOMPARE(column(scores, GameScores::NameColumn).first(), QStringLiteral("Ann"));
+    QCOMPARE(fileContents(preferences->file(ScoresFileName)), SomeScores);
+}
+
+void tst_GameScores::clearScores_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("clears");
+    QTest::newRow("OK clears") << "OK" << true;
+    QTest::newRow("Cancel keeps") << "Cancel" << false;
+    QTest::newRow("Return presses Cancel") << "Return" << false;
+    QTest::newRow("Escape keeps") << "Escape" << false;
+}
+
+void tst_GameScores::clearScores()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, clears);
+    QVERIFY(writeFile(preferences->file(ScoresFileName), SomeScores));
+    GameScores *scores = GameScores::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(scores));
+
+    QString text;
+    QString title = QStringLiteral("unset");
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    TestSupport::whenModalShows([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(static_cast<QAbstractButton *>(box->defaultButton()), box->button(QMessageBox::Cancel));
+        if (answer == "OK")
+            box->button(QMessageBox::Ok)->click();
+        else if (answer == "Cancel")
+            box->button(QMessageBox::Cancel)->click();
+        else
+            QTest::keyClick(box, answer == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    QTest::mouseClick(scores->ClearScores, Qt::LeftButton);
+
+    QCOMPARE(text, QStringLiteral("Last chance - I'm going to clear the scores!"));
+    QCOMPARE(title, QString());
+    QCOMPARE(icon, QMessageBox::Warning);
+    if (clears) {
+        QCOMPARE(column(scores, GameScores::NameColumn), QStringList(10, ""));
+        QCOMPARE(column(scores, GameScores::ScoreColumn), QStringList(10, "0"));
+        QCOMPARE(fileContents(preferences->file(ScoresFileName)), QByteArray("\t0\n").repeated(10));
+    } else {
+        QCOMPARE(column(scores, GameScores::NameColumn).first(), QStringLiteral("Ann"));
+        QCOMPARE(fileContents(preferences->file(ScoresFileName)), SomeScores);
+    }
+}
+
+void tst_GameScores::inPlaceEditReachesTheFile_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("a new name") << "Zed" << "Zed";
+    QTest::newRow("TAB, CR and LF are dropped") << "Ze\td\r\nX\n" << "ZedX";
+}
+
+void tst_GameScores::inPlaceEditReachesTheFile()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QVERIFY(writeFile(preferences->file(ScoresFileName), SomeScores));
+    GameScores *scores = GameScores::instance();
+    QVERIFY(QTest::qWaitForWindowActive(scores));
+
+    QTableWidget *table = scores->HighScores;
+    table->editItem(table->item(2, 0));
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->setText(typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    QTRY_COMPARE(scores->Cell(2, 0), stored);
+    QByteArray expected = SomeScores;
+    expected.replace("Cy\t70", stored.toUtf8() + "\t70");
+    QCOMPARE(fileContents(preferences->file(ScoresFileName)), expected);
+}
+
+void tst_GameScores::scoresCannotBeEdited()
+{
+    GameScores *scores = GameScores::instance();
+    QVERIFY(QTest::qWaitForWindowActive(scores));
+    QTableWidget *table = scores->HighScores;
+    table->setCurrentCell(4, 1);
+    QTest::keyClick(table, Qt::Key_F2);
+    QTest::keyClicks(table, "999");
+    QVERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    QCOMPARE(scores->Cell(4, 1), QStringLiteral("0"));
+}
+
+void tst_GameScores::unusableFileKeepsTenRows_data()
+{
+    QTest::addColumn<bool>("folderIsAFile");
+    QTest::newRow("the Preferences folder cannot be made") << true;
+    QTest::newRow("a folder stands where the scores file goes") << false;
+}
+
+// No file can be made, read or written: the table still has its ten rows and
+// takes entries, and nothing fails.
+void tst_GameScores::unusableFileKeepsTenRows()
+{
+    QFETCH(bool, folderIsAFile);
+    if (folderIsAFile) {
+        QVERIFY(writeFile(preferences->file("plainfile"), "not a folder"));
+        qputenv("XDG_CONFIG_HOME", preferences->file("plainfile").toLocal8Bit());
+    } else {
+        QVERIFY(QDir(preferences->path()).mkdir(ScoresFileName));
+    }
+    GameScores *scores = GameScores::instance();
+    QCOMPARE(scores->HighScores->rowCount(), 10);
+    QVERIFY(scores->totalQualifies(1));
+
+    const int row = scores->AddRow(QStringLiteral("Ann"));
+    scores->setCell(row, GameScores::ScoreColumn, QStringLiteral("40"));
+    scores->sortScores();
+    scores->saveScoresPlist();
+    scores->RemoveRow(10);
+    QCOMPARE(scores->HighScores->rowCount(), 10);
+    QCOMPARE(scores->Cell(0, GameScores::NameColumn), QStringLiteral("Ann"));
+}
+
+void tst_GameScores::unreadableFileIsNotReplaced()
+{
+    if (geteuid() == 0)
+        QSKIP("every file is readable to root");
+    const QString path = preferences->file(ScoresFileName);
+    QVERIFY(writeFile(path, SomeScores));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    GameScores *scores = GameScores::instance();
+    QCOMPARE(column(scores, GameScores::ScoreColumn), QStringList(10, "0"));
+
+    scores->setCell(0, GameScores::NameColumn, QStringLiteral("Zed"));
+    scores->HighScores_CellTextChange(0, GameScores::NameColumn);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(fileContents(path), SomeScores);
+}
+
+QTEST_MAIN(tst_GameScores)
+#include "tst_gamescores.moc"
