@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "aboutbox.h"
 #include "menubar1.h"
 #include "module1.h"
 #include "window1.h"
@@ -56,6 +57,7 @@ bool App::_HighScoresShow_Action()
 
 bool App::_GlyphtrainHelpAbout_Action()
 {
+    AboutBox::instance()->Show();
     return false;
 }
 
