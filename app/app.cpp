@@ -3,6 +3,7 @@
 #include "aboutbox.h"
 #include "menubar1.h"
 #include "module1.h"
+#include "selftest.h"
 #include "window1.h"
 
 App::App() = default;
@@ -47,6 +48,7 @@ bool App::_SoundOff_Action()
 
 bool App::_CheckForUpdateCheckNow_Action()
 {
+    selfTest::instance()->Show();
     return false;
 }
 
