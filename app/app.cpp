@@ -1,10 +1,12 @@
 #include "app.h"
 
+#include "aboutbox.h"
 #include "gamescores.h"
 #include "help.h"
 #include "helpprinting.h"
 #include "menubar1.h"
 #include "module1.h"
+#include "selftest.h"
 #include "window1.h"
 
 App::App() = default;
@@ -50,6 +52,7 @@ bool App::_SoundOff_Action()
 
 bool App::_CheckForUpdateCheckNow_Action()
 {
+    selfTest::instance()->Show();
     return false;
 }
 
@@ -61,6 +64,7 @@ bool App::_HighScoresShow_Action()
 
 bool App::_GlyphtrainHelpAbout_Action()
 {
+    AboutBox::instance()->Show();
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "window1.h"
 
+#include "controls.h"
 #include "defaultbutton.h"
 #include "menubar1.h"
 #include "module1.h"
@@ -23,27 +24,6 @@ namespace {
 
 constexpr int VisibleCharacters = 94;
 
-template <class Control>
-Control *place(Control *control, const char *name, const QRect &geometry)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    return control;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
-              Qt::Alignment horizontal)
-{
-    auto *label = place(new QLabel(text, parent), name, geometry);
-    label->setAlignment(horizontal | Qt::AlignVCenter);
-    return label;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &caption)
-{
-    return place(new QPushButton(caption, parent), name, geometry);
-}
-
 QGroupBox *groupBox(QWidget *parent, const char *name, const QRect &geometry, const QString &caption)
 {
     return place(new QGroupBox(caption, parent), name, geometry);
@@ -61,14 +41,6 @@ void colour(QLabel *label, const QColor &colour)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-}
-
-QFont sized(QFont font, const QString &family, int pixelSize)
-{
-    if (!family.isEmpty())
-        font.setFamily(family);
-    font.setPixelSize(pixelSize);
-    return font;
 }
 
 // All 94 characters of the marquee must be visible in its field whatever the

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -104,6 +105,15 @@ void whenModalShows(std::function<void(QWidget *)> answer)
         answer(modal);
     });
     poll->start();
+}
+
+bool standsWholeAfter(const QLabel *caption, const QLabel *value)
+{
+    const int captionText = caption->sizeHint().width();
+    const int valueText = value->sizeHint().width();
+    const int valueTextStart = value->geometry().right() + 1 - valueText;
+    return captionText <= caption->width() && valueText <= value->width()
+           && valueTextStart > caption->x() + captionText && value->geometry().right() < value->window()->width();
 }
 
 } // namespace TestSupport

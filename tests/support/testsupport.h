@@ -2,14 +2,16 @@
 
 #include "sounds.h"
 
+#include <QApplication>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWidget>
 
 #include <functional>
 
-class QWidget;
+class QLabel;
 
 namespace TestSupport {
 
@@ -65,5 +67,20 @@ public slots:
 // Calls `answer` with the next modal window once it shows (a message box, a
 // dialog), from the event loop, so that the code showing it can wait for it.
 void whenModalShows(std::function<void(QWidget *)> answer);
+
+// How many windows of class T are on screen.
+template <class T>
+int shownWindows()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        count += qobject_cast<T *>(widget) != nullptr && widget->isVisible();
+    return count;
+}
+
+// True when the left-aligned `caption` and the right-aligned `value` after it
+// each show their whole text, in the window, with the value's text starting
+// after the caption's.
+bool standsWholeAfter(const QLabel *caption, const QLabel *value);
 
 } // namespace TestSupport

@@ -1,0 +1,337 @@
+// The update check against a real server on 127.0.0.1: the document's version
+// is current or offered, the offer's wording and buttons, errors with their
+// code, and every way of giving up the request, so that nothing reaches a
+// closed window; bad answers from the server neither crash nor hang.
+#include "checkrunner.h"
+#include "platform.h"
+#include "selftest.h"
+#include "testsupport.h"
+#include "updatewindow.h"
+#include "windowregistry.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+
+QByteArray document(const QByteArray &version, const QByteArray &description = "A better game.",
+                    const QByteArray &free = "Yes")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Update>\n<CurrentVersion>" + version
+           + "</CurrentVersion>\n<Description>" + description + "</Description>\n<Free>" + free
+           + "</Free>\n</Update>\n";
+}
+
+QByteArray runningVersion(const char *pattern = "%1.%2.%3")
+{
+    return QString::fromLatin1(pattern)
+        .arg(AppVersion::MajorVersion)
+        .arg(AppVersion::MinorVersion)
+        .arg(AppVersion::BugVersion)
+        .toLatin1();
+}
+
+QString offer(const QString &version, bool free)
+{
+    return "Version " + version + " is now available. (You are using version " + AppVersion::ShortVersion() + ".) "
+           + (free ? "This is a free upgrade. Would you like to automatically download this update (using your web "
+                     "browser)?"
+                   : "This is a paid upgrade. Would you like to automatically download the trial version (using "
+                     "your web browser)?");
+}
+
+QByteArray garbage(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator random(7);
+    for (char &byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
+}
+
+const QString Checking = QStringLiteral("Checking for updates...");
+
+} // namespace
+
+class tst_UpdateCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void currentVersion_data();
+    void currentVersion();
+    void otherVersionOffered_data();
+    void otherVersionOffered();
+    void offerButtons_data();
+    void offerButtons();
+    void emptyReplyClosesSilently();
+    void errorReportsItsCode_data();
+    void errorReportsItsCode();
+    void givingUpEndsTheRequest_data();
+    void givingUpEndsTheRequest();
+    void badAnswersNeitherCrashNorHang_data();
+    void badAnswersNeitherCrashNorHang();
+
+private:
+    void verifyCheckOver(const CheckRun &run);
+
+    std::unique_ptr<CannedServer> server;
+};
+
+void tst_UpdateCheck::init()
+{
+    server = std::make_unique<CannedServer>();
+    QVERIFY(server->isListening());
+    updateWindow::setHostForTests(server->address());
+}
+
+void tst_UpdateCheck::cleanup()
+{
+    updateWindow::setHostForTests(QString());
+    TestSupport::resetProgram();
+    server.reset();
+}
+
+// Whatever the outcome, the check leaves neither window open.
+void tst_UpdateCheck::verifyCheckOver(const CheckRun &run)
+{
+    QVERIFY(!run.timedOut);
+    QVERIFY(!openUpdateWindow());
+    QVERIFY(!WindowRegistry::find(QStringLiteral("selfTest")));
+}
+
+void tst_UpdateCheck::currentVersion_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::newRow("same") << runningVersion();
+    QTest::newRow("leading zeros") << runningVersion("0%1.0%2.00%3");
+    QTest::newRow("fourth field") << runningVersion("%1.%2.%3.42");
+}
+
+void tst_UpdateCheck::currentVersion()
+{
+    QFETCH(QByteArray, version);
+    server->answerWith(CannedServer::page(document(version)));
+
+    const CheckRun run = runCheck();
+
+    verifyCheckOver(run);
+    QCOMPARE(server->requestLines, QList<QByteArray>{"GET /Updates/glyphtrain.xml HTTP/1.1"});
+    QCOMPARE(run.boxes.size(), 1);
+    const ShownBox &box = run.boxes.first();
+    QCOMPARE(box.text, QStringLiteral("You are using the current version. No update is available."));
+    QCOMPARE(box.buttons, QStringList{"OK"});
+    QCOMPARE(box.behind.status, QStringLiteral("This version is current."));
+    QVERIFY(!box.behind.progressBarVisible);
+    QVERIFY(!box.behind.selfTestOpen);
+    QVERIFY(run.urls.isEmpty());
+}
+
+void tst_UpdateCheck::otherVersionOffered_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("shownVersion");
+    QTest::addColumn<bool>("free");
+    QTest::addColumn<QString>("explanation");
+
+    const QByteArray newer = runningVersion("%1.%2.9%3");
+    const QByteArray older = QByteArray::number(AppVersion::MajorVersion - 1) + ".9.9";
+    QTest::newRow("newer, free") << document(newer) << QString(newer) << true << "A better game.";
+    QTest::newRow("older is offered too") << document(older) << QString(older) << true << "A better game.";
+    QTest::newRow("Free with a blank before") << document(newer, "d", " Yes") << QString(newer) << false << "d";
+    QTest::newRow("Free with a blank after") << document(newer, "d", "Yes ") << QString(newer) << false << "d";
+    QTest::newRow("Free in lower case") << document(newer, "d", "yes") << QString(newer) << false << "d";
+    QTest::newRow("Free empty, Description empty") << document(newer, "", "") << QString(newer) << false << "";
+    QTest::newRow("version with blanks shown as it stands")
+        << document(" " + newer + " ") << QString(" " + newer + " ") << true << "A better game.";
+    QTest::newRow("markup and entities shown unchanged")
+        << document("<b>2.0</b>", "<h1>Big</h1> &amp; <img src=\"http://127.0.0.1:1/x.png\"> <a href=\"x\">x</a>")
+        << "<b>2.0</b>" << true << "<h1>Big</h1> &amp; <img src=\"http://127.0.0.1:1/x.png\"> <a href=\"x\">x</a>";
+    QTest::newRow("first of two versions counts")
+        << QByteArray("<CurrentVersion>" + newer + "</CurrentVersion>" + document(runningVersion()))
+        << QString(newer) << true << "A better game.";
+    QTest::newRow("every element missing") << QByteArray("<Update></Update>") << "" << false << "";
+    QTest::newRow("elements without end tags")
+        << QByteArray("<CurrentVersion>" + newer + "<Description>d<Free>Yes") << "" << false << "";
+}
+
+void tst_UpdateCheck::otherVersionOffered()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, shownVersion);
+    QFETCH(bool, free);
+    QFETCH(QString, explanation);
+    server->answerWith(CannedServer::page(content));
+
+    const CheckRun run = runCheck(QStringLiteral("Cancel"));
+
+    verifyCheckOver(run);
+    QCOMPARE(run.boxes.size(), 1);
+    const ShownBox &box = run.boxes.first();
+    QCOMPARE(box.title, QStringLiteral("New version available!"));
+    QCOMPARE(box.text, offer(shownVersion, free));
+    QCOMPARE(box.informativeText, explanation);
+    QVERIFY(box.plainText);
+    QCOMPARE(box.icon, QMessageBox::Question);
+    QStringList buttons = box.buttons;
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({"Cancel", "Go to Website", "OK"}));
+    QCOMPARE(box.behind.status, Checking);
+    QVERIFY(!box.behind.progressBarVisible);
+    QVERIFY(run.urls.isEmpty());
+}
+
+void tst_UpdateCheck::offerButtons_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<bool>("windowStayed");
+
+    const QUrl webSite(MakerAddresses::WebSite());
+    QTest::newRow("OK opens the web site and closes") << "OK" << QList<QUrl>{webSite} << false;
+    QTest::newRow("Cancel closes") << "Cancel" << QList<QUrl>{} << false;
+    QTest::newRow("Go to Website opens the web site and stays") << "Go to Website" << QList<QUrl>{webSite} << true;
+}
+
+void tst_UpdateCheck::offerButtons()
+{
+    QFETCH(QString, answer);
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(bool, windowStayed);
+    server->answerWith(CannedServer::page(document(runningVersion("%1.%2.9%3"))));
+
+    const CheckRun run = runCheck(answer);
+
+    verifyCheckOver(run);
+    QCOMPARE(run.boxes.size(), 1);
+    QCOMPARE(run.urls, urls);
+    QCOMPARE(run.afterWebsite.has_value(), windowStayed);
+    if (windowStayed) {
+        QCOMPARE(run.afterWebsite->status, Checking);
+        QVERIFY(!run.afterWebsite->progressBarVisible);
+    }
+}
+
+void tst_UpdateCheck::emptyReplyClosesSilently()
+{
+    server->answerWith(CannedServer::page(QByteArray()));
+    const CheckRun run = runCheck();
+    verifyCheckOver(run);
+    QCOMPARE(server->requestLines.size(), 1);
+    QVERIFY(run.boxes.isEmpty());
+}
+
+void tst_UpdateCheck::errorReportsItsCode_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("404") << CannedServer::page("<html>Not Found</html>", 404, "Not Found") << false
+                         << int(QNetworkReply::ContentNotFoundError);
+    QTest::newRow("500") << CannedServer::page(document("9.9.9"), 500, "Internal Server Error") << false
+                         << int(QNetworkReply::InternalServerError);
+    QTest::newRow("connection refused") << QByteArray() << true << int(QNetworkReply::ConnectionRefusedError);
+}
+
+void tst_UpdateCheck::errorReportsItsCode()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, refused);
+    QFETCH(int, code);
+    server->answerWith(answer);
+    if (refused) {
+        const QString address = server->address();
+        server->close();
+        updateWindow::setHostForTests(address);
+    }
+
+    const CheckRun run = runCheck();
+
+    verifyCheckOver(run);
+    QCOMPARE(run.boxes.size(), 1);
+    const ShownBox &box = run.boxes.first();
+    QCOMPARE(box.text, QStringLiteral("There was a communication error with the website. Please try again later. "
+                                      "(Code: %1)")
+                           .arg(code));
+    QCOMPARE(box.buttons, QStringList{"OK"});
+    QCOMPARE(box.behind.status, Checking);
+    QVERIFY(box.behind.progressBarVisible);
+    QVERIFY(run.urls.isEmpty());
+}
+
+void tst_UpdateCheck::givingUpEndsTheRequest_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("server never answers: Cancel") << "Cancel";
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("Escape") << "Escape";
+}
+
+void tst_UpdateCheck::givingUpEndsTheRequest()
+{
+    QFETCH(QString, how);
+    server->holdAnswers();
+    QPointer<QTcpSocket> held;
+    connect(server.get(), &CannedServer::requested, this, [&](QTcpSocket *socket) {
+        held = socket;
+        updateWindow *window = openUpdateWindow();
+        QVERIFY(window && window->ProgressBar1->isVisible());
+        if (how == u"Cancel")
+            window->PushButton1->click();
+        else if (how == u"close box")
+            window->close();
+        else
+            QTest::keyClick(window, Qt::Key_Escape);
+        // The answer comes after all: it must reach nothing.
+        socket->write(CannedServer::page(document("9.9.9")));
+        socket->flush();
+    });
+
+    const CheckRun run = runCheck();
+
+    verifyCheckOver(run);
+    QVERIFY(run.boxes.isEmpty());
+    QTRY_VERIFY(held.isNull() || held->state() == QAbstractSocket::UnconnectedState);
+    QTest::qWait(100);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_UpdateCheck::badAnswersNeitherCrashNorHang_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("textStart");
+
+    const QString error = QStringLiteral("There was a communication error");
+    const QByteArray filler(10 * 1024 * 1024, 'x');
+    QTest::newRow("10 MB document") << CannedServer::page(document(runningVersion()) + filler)
+                                    << "You are using the current version.";
+    QTest::newRow("10 MB description") << CannedServer::page(document("9.9.9", filler)) << "Version 9.9.9 ";
+    QTest::newRow("10 MB version") << CannedServer::page(document(filler)) << "Version xxx";
+    QTest::newRow("binary garbage body") << CannedServer::page(garbage(64 * 1024)) << "Version  ";
+    QTest::newRow("binary garbage instead of HTTP") << garbage(64 * 1024) << error;
+    QTest::newRow("closes in the middle of the body")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + document("9.9.9")) << error;
+}
+
+void tst_UpdateCheck::badAnswersNeitherCrashNorHang()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, textStart);
+    server->answerWith(answer);
+
+    const CheckRun run = runCheck(QStringLiteral("Cancel"));
+
+    verifyCheckOver(run);
+    QCOMPARE(run.boxes.size(), 1);
+    QVERIFY2(run.boxes.first().text.startsWith(textStart), qPrintable(run.boxes.first().text.left(200)));
+}
+
+QTEST_MAIN(tst_UpdateCheck)
+#include "tst_updatecheck.moc"

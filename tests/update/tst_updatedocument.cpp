@@ -1,0 +1,116 @@
+// The update document is read by plain text search: the text between the
+// first start tag and the next end tag, unchanged, or "" when either is
+// missing; the version is current only when its first three fields equal the
+// running version as numbers; a text shown from it is cut to what a dialog
+// can show.
+#include "updatedocument.h"
+
+#include <QTest>
+
+class tst_UpdateDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tags();
+    void returnValue_data();
+    void returnValue();
+    void isCurrentVersion_data();
+    void isCurrentVersion();
+    void shownText_data();
+    void shownText();
+};
+
+void tst_UpdateDocument::tags()
+{
+    QCOMPARE(UpdateDocument::startTag(QStringLiteral("Free")), QStringLiteral("<Free>"));
+    QCOMPARE(UpdateDocument::endTag(QStringLiteral("Free")), QStringLiteral("</Free>"));
+}
+
+void tst_UpdateDocument::returnValue_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("inside a document")
+        << "<?xml version=\"1.0\"?><Update><CurrentVersion>1.4.0</CurrentVersion><Free>Yes</Free></Update>"
+        << "1.4.0";
+    QTest::newRow("blanks and line breaks kept") << "<CurrentVersion> 1.4\n.0 </CurrentVersion>" << " 1.4\n.0 ";
+    QTest::newRow("markup and entities kept")
+        << "<CurrentVersion><b>1.4</b> &amp; &lt;x&gt;</CurrentVersion>" << "<b>1.4</b> &amp; &lt;x&gt;";
+    QTest::newRow("first element counts")
+        << "<CurrentVersion>1.4.0</CurrentVersion><CurrentVersion>9.9.9</CurrentVersion>" << "1.4.0";
+    QTest::newRow("end tag before the start tag is passed over")
+        << "</CurrentVersion><CurrentVersion>1.4.0</CurrentVersion>" << "1.4.0";
+    QTest::newRow("empty element") << "<CurrentVersion></CurrentVersion>" << "";
+    QTest::newRow("tags in other letter case") << "<currentversion>1.4.0</CURRENTVERSION>" << "1.4.0";
+    QTest::newRow("attribute in the tag is no start tag") << "<CurrentVersion id=\"1\">1.4.0</CurrentVersion>" << "";
+    QTest::newRow("missing element") << "<Free>Yes</Free>" << "";
+    // Without its start tag the text before an end tag must not be cut out.
+    QTest::newRow("end tag without start tag") << "0123456789abcdefghij</CurrentVersion>" << "";
+    QTest::newRow("start tag without end tag") << "<CurrentVersion>1.4.0" << "";
+    QTest::newRow("start tag at the very end") << "text<CurrentVersion>" << "";
+    QTest::newRow("empty document") << "" << "";
+}
+
+void tst_UpdateDocument::returnValue()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, expected);
+    QCOMPARE(UpdateDocument::returnValue(content, QStringLiteral("CurrentVersion")), expected);
+}
+
+void tst_UpdateDocument::isCurrentVersion_data()
+{
+    QTest::addColumn<QString>("newVersion");
+    QTest::addColumn<bool>("current");
+
+    QTest::newRow("same") << "1.3.0" << true;
+    QTest::newRow("leading zeros") << "01.03.000" << true;
+    QTest::newRow("fourth field ignored") << "1.3.0.7" << true;
+    QTest::newRow("blanks around") << " 1.3.0 " << true;
+    QTest::newRow("newer bug version") << "1.3.1" << false;
+    QTest::newRow("newer minor version") << "1.4.0" << false;
+    QTest::newRow("newer major version") << "2.3.0" << false;
+    QTest::newRow("older release") << "1.2.9" << false;
+    QTest::newRow("older major version") << "0.3.0" << false;
+    QTest::newRow("two fields") << "1.3" << true;
+    QTest::newRow("one field") << "1" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("not a number") << "one.three.zero" << false;
+}
+
+void tst_UpdateDocument::isCurrentVersion()
+{
+    QFETCH(QString, newVersion);
+    QFETCH(bool, current);
+    QCOMPARE(UpdateDocument::isCurrentVersion(newVersion, 1, 3, 0), current);
+}
+
+void tst_UpdateDocument::shownText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    using UpdateDocument::ShownCharacters;
+    using UpdateDocument::ShownLines;
+    const QString longest(ShownCharacters, u'x');
+    const QString tallest = QString(QStringLiteral("line\n")).repeated(ShownLines - 1) + QStringLiteral("last");
+    QTest::newRow("short text unchanged") << "<b>New</b> &amp;\n  more" << "<b>New</b> &amp;\n  more";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("longest whole") << longest << longest;
+    QTest::newRow("one character more") << longest + u'y' << longest + u'…';
+    QTest::newRow("tallest whole") << tallest << tallest;
+    QTest::newRow("one line more") << tallest + QStringLiteral("\nmore") << tallest + u'…';
+    QTest::newRow("ten million characters") << QString(10'000'000, u'x') << longest + u'…';
+}
+
+void tst_UpdateDocument::shownText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(UpdateDocument::shownText(text), shown);
+}
+
+QTEST_APPLESS_MAIN(tst_UpdateDocument)
+#include "tst_updatedocument.moc"

@@ -1,0 +1,53 @@
+#include "updatedocument.h"
+
+#include "textfunctions.h"
+
+#include <algorithm>
+
+namespace UpdateDocument {
+
+QString startTag(const QString &tagName)
+{
+    return u'<' + tagName + u'>';
+}
+
+QString endTag(const QString &tagName)
+{
+    return QStringLiteral("</") + tagName + u'>';
+}
+
+QString returnValue(const QString &content, const QString &tagName)
+{
+    const QString start = startTag(tagName);
+    const qint32 startAt = InStr(content, start);
+    if (startAt == 0)
+        return QString();
+    const qint32 textAt = startAt + Len(start);
+    const qint32 endAt = InStr(textAt, content, endTag(tagName));
+    if (endAt == 0)
+        return QString();
+    return Mid(content, textAt, endAt - textAt);
+}
+
+bool isCurrentVersion(const QString &newVersion, qint32 major, qint32 minor, qint32 bug)
+{
+    const qint32 running[] = {major, minor, bug};
+    for (qint32 field = 1; field <= 3; ++field) {
+        if (Val(NthField(newVersion, QStringLiteral("."), field)) != running[field - 1])
+            return false;
+    }
+    return true;
+}
+
+QString shownText(const QString &text)
+{
+    qsizetype end = std::min(text.size(), ShownCharacters);
+    qsizetype lines = 1;
+    for (qsizetype i = 0; i < end; ++i) {
+        if (text[i] == u'\n' && ++lines > ShownLines)
+            end = i;
+    }
+    return end == text.size() ? text : text.left(end) + u'…';
+}
+
+} // namespace UpdateDocument

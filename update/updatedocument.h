@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// The update document is read by plain text search, not parsed: an element is
+// the text between the first "<Name>" and the next "</Name>" after it.
+namespace UpdateDocument {
+
+QString startTag(const QString &tagName);
+QString endTag(const QString &tagName);
+
+// The text of the first element named `tagName`, unchanged; "" when the
+// document lacks the element or no end tag follows its start tag.
+QString returnValue(const QString &content, const QString &tagName);
+
+// True when the first three fields of `newVersion` ("1.3.0"), read as numbers,
+// equal the running version's; fields after the third do not count. Any
+// difference, older or newer, means the version is not current.
+bool isCurrentVersion(const QString &newVersion, qint32 major, qint32 minor, qint32 bug);
+
+// A text from the document as a dialog shows it: unchanged up to
+// ShownCharacters characters and ShownLines lines, cut after them and marked
+// with "…", so that a huge element cannot stall the dialog.
+inline constexpr qsizetype ShownCharacters = 2000;
+inline constexpr qsizetype ShownLines = 30;
+QString shownText(const QString &text);
+
+} // namespace UpdateDocument

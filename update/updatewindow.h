@@ -1,0 +1,49 @@
+#pragma once
+
+#include "singlewindow.h"
+
+#include <QDialog>
+
+class QLabel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QProgressBar;
+class QPushButton;
+
+// The update check: a movable modal window that fetches the update document
+// as it opens, compares the version it names with the running one, and says
+// the version is current or offers the other one.
+class updateWindow : public SingleWindow<QDialog>
+{
+    Q_OBJECT
+
+public:
+    updateWindow();
+    static updateWindow *instance() { return windowInstance<updateWindow>(); }
+
+    // Where tests serve the update document ("127.0.0.1:port"); "" goes back
+    // to the maker's host.
+    static void setHostForTests(const QString &hostAndPort);
+
+    QLabel *StaticText1;
+    QProgressBar *ProgressBar1;
+    QNetworkAccessManager *hp;
+    QPushButton *PushButton1;
+
+    void hp_PageReceived(const QString &content);
+    void hp_Error(qint32 code);
+    void PushButton1_Action();
+    void Event_Open() override;
+    void askUpgrade(const QString &newVersion, const QString &description, const QString &downloadURL,
+                    bool isFree);
+
+    // Every way of closing the window ends here (Cancel, the close box,
+    // Escape), so the request is given up whichever it was.
+    void done(int result) override;
+
+private:
+    void replyFinished();
+    void giveUpRequest();
+
+    QNetworkReply *reply = nullptr;
+};
