@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "maintenance.h"
 #include "menubar1.h"
 #include "module1.h"
 #include "window1.h"
@@ -20,6 +21,8 @@ void App::AddMenuHandlers()
 void App::Event_Open()
 {
     Module1::R = std::make_unique<Random>();
+    Maintenance::instance()->Show();
+    Maintenance::instance()->setVisible(false);
     Window1::instance();
 }
 
