@@ -13,4 +13,5 @@ public:
 
 private:
     QElapsedTimer sinceYield;
+    unsigned passes = 0;
 };

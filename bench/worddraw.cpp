@@ -53,7 +53,7 @@ void bench_WordDraw::draw()
 {
     QFETCH(int, low);
     QFETCH(int, high);
-    const QStringList words = Maintenance::instance()->words();
+    const WordRows &words = Maintenance::instance()->words();
     const quint64 revision = Maintenance::instance()->wordsRevision();
     WordDraw wordDraw;
     Random random;

@@ -41,13 +41,13 @@ QString Cut(const QString &buffer, qint32 position, qint32 entryLength)
 
 } // namespace Marquee
 
-qsizetype WordDraw::draw(const QStringList &words, quint64 listRevision, qint32 shortest, qint32 longest,
+qsizetype WordDraw::draw(const WordRows &words, quint64 listRevision, qint32 shortest, qint32 longest,
                          Random &random)
 {
     if (!known || listRevision != revision || words.size() != size || shortest != low || longest != high) {
         fitting.clear();
         for (qsizetype row = 0; row < words.size(); ++row) {
-            const qint32 length = Len(words.at(row));
+            const qint32 length = words.length(row);
             if (length >= shortest && length <= longest)
                 fitting.append(quint32(row));
         }

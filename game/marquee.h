@@ -1,8 +1,9 @@
 #pragma once
 
+#include "wordrows.h"
+
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 class Random;
 
@@ -51,7 +52,7 @@ class WordDraw
 public:
     // A row of `words` whose length lies in low..high, or -1 when there is
     // none. `revision` changes whenever the list does.
-    qsizetype draw(const QStringList &words, quint64 revision, qint32 low, qint32 high, Random &random);
+    qsizetype draw(const WordRows &words, quint64 revision, qint32 low, qint32 high, Random &random);
 
 private:
     bool known = false;

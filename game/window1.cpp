@@ -23,6 +23,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 QGroupBox *groupBox(QWidget *parent, const char *name, const QRect &geometry, const QString &caption)
@@ -62,11 +64,17 @@ void fitMarqueeFont(QLineEdit *field)
     const qreal available = field->width() - 2 * (frame + lineEditMargin) - 1;
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setBold(true);
-    for (int pixels = 16; pixels > 6; --pixels) {
+    const QString widest(Marquee::VisibleCharacters, u'W');
+    const auto width = [&font, &widest](int pixels) {
         font.setPixelSize(pixels);
-        if (QFontMetricsF(font).horizontalAdvance(QString(Marquee::VisibleCharacters, u'W')) <= available)
-            break;
-    }
+        return QFontMetricsF(font).horizontalAdvance(widest);
+    };
+    // Every size measured loads a font of its own: start from the size that the
+    // width at 16 pixels suggests, and only then step down where needed.
+    int pixels = std::min(16, int(16 * available / width(16)));
+    while (pixels > 7 && width(pixels) > available)
+        --pixels;
+    font.setPixelSize(pixels);
     field->setFont(font);
 }
 
@@ -272,10 +280,10 @@ void Window1::HandleOptions()
 void Window1::GetAWord()
 {
     const Maintenance *wordList = Maintenance::instance();
-    const QStringList words = wordList->words();
+    const WordRows &words = wordList->words();
     const qsizetype row = wordDraw.draw(words, wordList->wordsRevision(), Module1::Low, Module1::High, *Module1::R);
     if (row >= 0)
-        Module1::FullString = Marquee::Append(std::move(Module1::FullString), words.at(row));
+        Module1::FullString = Marquee::Append(std::move(Module1::FullString), words.word(row));
 }
 
 void Window1::ShowString()

@@ -5,48 +5,17 @@
 #include "dictionaryfile.h"
 #include "module1.h"
 #include "textfunctions.h"
-#include "wordsetmodel.h"
+#include "wordlistmodel.h"
 #include "yieldpoint.h"
 
 #include <QFrame>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
-#include <QStringListModel>
+#include <QResource>
 #include <QStyledItemDelegate>
 
-#include <algorithm>
-
-// Wordwell's rows. Words read from a file or copied from the default word set
-// view the text they came from (see WordsOfText); the model keeps that text
-// for as long as it holds them.
-class WordListModel : public QStringListModel
-{
-public:
-    using QStringListModel::QStringListModel;
-
-    void setWords(const QStringList &words, const QString &viewedText)
-    {
-        setStringList(words);
-        const bool kept = std::any_of(texts.cbegin(), texts.cend(), [&](const QString &text) {
-            return text.constData() == viewedText.constData();
-        });
-        if (!kept)
-            texts.append(viewedText);
-    }
-
-private:
-    QStringList texts;
-};
-
 namespace {
-
-// Every list's revision differs from every other's, also across windows.
-quint64 nextRevision()
-{
-    static quint64 last = 0;
-    return ++last;
-}
 
 // A thin line under each row.
 class RowLineDelegate : public QStyledItemDelegate
@@ -64,7 +33,15 @@ public:
     }
 };
 
-QListView *wordList(QWidget *parent, const char *name, const QRect &geometry, QAbstractItemModel *model)
+// The default word set, built into the program uncompressed: its words are
+// read where the program holds them, with nothing copied or unpacked.
+QByteArray defaultWordSet()
+{
+    const QResource words(QStringLiteral(":/default-words.txt"));
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(words.data()), words.size());
+}
+
+QListView *wordList(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *list = place(new QListView(parent), name, geometry);
     QFont plain = list->font();
@@ -75,7 +52,6 @@ QListView *wordList(QWidget *parent, const char *name, const QRect &geometry, QA
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setItemDelegate(new RowLineDelegate(list));
-    list->setModel(model);
     return list;
 }
 
@@ -87,25 +63,10 @@ Maintenance::Maintenance()
     setWindowSettings(QStringLiteral("Maintenance"), 300, 431, MinimiseBox);
     defaultButtons = new DefaultButton(this);
     wordModel = new WordListModel(this);
-    defaultModel = new WordSetModel(DefaultWordSetLines(), this);
-    revision = nextRevision();
-    // Every change of the list gives it a new revision, so a reader knows
-    // when what it worked out from the list is out of date.
-    const auto changed = [this] { revision = nextRevision(); };
-    connect(wordModel, &QAbstractItemModel::modelReset, this, changed);
-    connect(wordModel, &QAbstractItemModel::layoutChanged, this, changed);
-    connect(wordModel, &QAbstractItemModel::rowsInserted, this, changed);
-    connect(wordModel, &QAbstractItemModel::rowsRemoved, this, changed);
-    connect(wordModel, &QAbstractItemModel::dataChanged, this, changed);
+    defaultModel = new WordListModel(this);
+    defaultModel->setLines(defaultWordSet());
     createControls();
     bindHandlers();
-}
-
-// The rows view texts that the model keeps: the views go before the models.
-Maintenance::~Maintenance()
-{
-    delete Wordwell;
-    delete Wordwell2;
 }
 
 void Maintenance::createControls()
@@ -115,7 +76,8 @@ void Maintenance::createControls()
     bold.setBold(true);
     content->setFont(bold);
 
-    Wordwell = wordList(content, "Wordwell", {18, 16, 262, 178}, wordModel);
+    // Wordwell gets its rows when the window is first on screen (showEvent).
+    Wordwell = wordList(content, "Wordwell", {18, 16, 262, 178});
     StaticText1 = label(content, "StaticText1", {55, 205, 122, 20}, QStringLiteral("Number of words:"), Qt::AlignLeft);
     NumWords = label(content, "NumWords", {189, 205, 65, 20}, QString(), Qt::AlignLeft);
     DeleteWord = button(content, "DeleteWord", {69, 287, 157, 20}, QStringLiteral("Delete Selected Word"));
@@ -128,7 +90,8 @@ void Maintenance::createControls()
     // It holds the default word set and is never seen: beyond the window's
     // right edge, and hidden, so that showing the window does not lay out its
     // 80,343 rows.
-    Wordwell2 = wordList(content, "Wordwell2", {320, 16, 262, 178}, defaultModel);
+    Wordwell2 = wordList(content, "Wordwell2", {320, 16, 262, 178});
+    Wordwell2->setModel(defaultModel);
     Wordwell2->hide();
     Separator1 = place(new QFrame(content), "Separator1", {22, 329, 251, 10});
     Separator1->setFrameShape(QFrame::HLine);
@@ -147,9 +110,14 @@ void Maintenance::bindHandlers()
     connect(HideWindow, &QPushButton::clicked, this, &Maintenance::HideWindow_Action);
 }
 
-QStringList Maintenance::words() const
+const WordRows &Maintenance::words() const
 {
-    return wordModel->stringList();
+    return wordModel->rows();
+}
+
+quint64 Maintenance::wordsRevision() const
+{
+    return wordModel->revision();
 }
 
 QPushButton *Maintenance::defaultButton() const
@@ -157,9 +125,19 @@ QPushButton *Maintenance::defaultButton() const
     return defaultButtons->current();
 }
 
+// A list view lays out all its rows when it is shown. The window is shown and
+// at once hidden at start, so Wordwell is given its 80,343 rows only once the
+// window is on screen: until then nothing lays them out in vain.
+void Maintenance::showEvent(QShowEvent *event)
+{
+    if (Wordwell->model() != wordModel)
+        Wordwell->setModel(wordModel);
+    SingleWindow::showEvent(event);
+}
+
 void Maintenance::Event_Open()
 {
-    wordModel->setStringList(QStringList());
+    wordModel->setRows(WordRows());
     getPlistDictionary();
     showCount();
 }
@@ -172,10 +150,10 @@ void Maintenance::showCount()
 
 void Maintenance::getPlistDictionary()
 {
-    QString text;
-    switch (ReadDictionaryText(DictionaryFile(), &text)) {
+    WordRows words;
+    switch (ReadDictionary(DictionaryFile(), &words)) {
     case DictionaryRead::Read:
-        wordModel->setWords(WordsOfText(text), text);
+        wordModel->setRows(words);
         break;
     case DictionaryRead::Missing:
         Default->click();
@@ -189,20 +167,15 @@ void Maintenance::getPlistDictionary()
 
 void Maintenance::savePlistDictionary()
 {
-    WriteDictionary(DictionaryFile(), wordModel->stringList());
+    WriteDictionary(DictionaryFile(), wordModel->rows());
 }
 
 void Maintenance::restoreDefaultWordSet()
 {
-    const int count = defaultModel->rowCount();
-    QStringList copy;
-    copy.reserve(count);
+    // Wordwell2's rows are the lines of the default word set: they are copied
+    // into Wordwell one by one, in their stored order, reading the same text.
     YieldPoint yieldPoint;
-    for (int row = 0; row < count; ++row) {
-        copy.append(defaultModel->word(row));
-        yieldPoint.pass();
-    }
-    wordModel->setWords(copy, defaultModel->text());
+    wordModel->setRows(WordRows::fromLines(defaultModel->lines(), [&yieldPoint] { yieldPoint.pass(); }));
 }
 
 void Maintenance::Default_Action()
@@ -217,31 +190,25 @@ void Maintenance::AddWord_Action()
     const QString word = NewWord->text();
     if (word.isEmpty())
         return;
-    const int row = wordModel->rowCount();
-    wordModel->insertRow(row);
-    wordModel->setData(wordModel->index(row), word);
+    wordModel->appendWord(word);
     showCount();
     NewWord->clear();
     defaultButtons->set(AddWord, false);
-    sortWords();
+    wordModel->sortWords();
     savePlistDictionary();
 }
 
 void Maintenance::DeleteWord_Action()
 {
-    const QModelIndexList selected = Wordwell->selectionModel()->selectedRows();
+    const QItemSelectionModel *selection = Wordwell->selectionModel();
+    const QModelIndexList selected = selection ? selection->selectedRows() : QModelIndexList();
     if (selected.isEmpty())
         return;
-    wordModel->removeRow(selected.first().row());
-    sortWords();
+    wordModel->removeWord(selected.first().row());
+    wordModel->sortWords();
     showCount();
     defaultButtons->set(DeleteWord, false);
     savePlistDictionary();
-}
-
-void Maintenance::sortWords()
-{
-    wordModel->sort(0, Qt::AscendingOrder);
 }
 
 bool Maintenance::Wordwell_CellClick(int, int)

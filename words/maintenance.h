@@ -11,7 +11,7 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class WordListModel;
-class WordSetModel;
+class WordRows;
 
 // The word list: loaded from the dictionary file when the window is made (or
 // restored from the default word set when there is no file), held in
@@ -23,7 +23,6 @@ class Maintenance : public SingleWindow<QWidget>
 
 public:
     Maintenance();
-    ~Maintenance() override;
     static Maintenance *instance() { return windowInstance<Maintenance>(); }
 
     QListView *Wordwell;
@@ -51,21 +50,22 @@ public:
     void savePlistDictionary();
 
     // The words, in the order of the rows.
-    QStringList words() const;
+    const WordRows &words() const;
     // Changes whenever the list changes; never the same for two lists.
-    quint64 wordsRevision() const { return revision; }
+    quint64 wordsRevision() const;
 
     QPushButton *defaultButton() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createControls();
     void bindHandlers();
     void restoreDefaultWordSet();
     void showCount();
-    void sortWords();
 
     WordListModel *wordModel;
-    WordSetModel *defaultModel;
+    WordListModel *defaultModel;
     DefaultButton *defaultButtons;
-    quint64 revision = 0;
 };
