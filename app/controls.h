@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
 
-// Controls placed the way the window layouts give them: by name, in pixels of
-// the window's content area.
+#include <algorithm>
+
+// Controls are made by name and placed in content-area pixels, as the window
+// layouts give them.
 
 template <class Control>
 Control *place(Control *control, const char *name, const QRect &geometry)
@@ -27,4 +31,31 @@ inline QLabel *label(QWidget *parent, const char *name, const QRect &geometry, c
 inline QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &caption)
 {
     return place(new QPushButton(caption, parent), name, geometry);
+}
+
+// `font` in `family` (when given) at `pixelSize`: the layouts' text sizes are
+// pixels on the screens they were drawn for.
+inline QFont sized(QFont font, const QString &family, int pixelSize)
+{
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// A caption and, to its right on the same line, a right-aligned value, such
+// as "Version:" and the running version. Each keeps its layout box while its
+// text fits; otherwise the caption grows to the right, and the value's box
+// grows so that its text stands whole, one blank after the caption's text,
+// as far right as the layout put it or further.
+inline void fitCaptionAndValue(QLabel *caption, QLabel *value)
+{
+    const int captionText = caption->sizeHint().width();
+    if (captionText > caption->width())
+        caption->resize(captionText, caption->height());
+    const int earliestStart = caption->x() + captionText + QFontMetrics(value->font()).horizontalAdvance(u' ');
+    const int valueText = value->sizeHint().width();
+    const int right = std::max(value->geometry().right() + 1, earliestStart + valueText);
+    const int left = std::min(value->x(), right - valueText);
+    value->setGeometry(left, value->y(), right - left, value->height());
 }

@@ -46,14 +46,6 @@ void colour(QLabel *label, const QColor &colour)
     label->setPalette(palette);
 }
 
-QFont sized(QFont font, const QString &family, int pixelSize)
-{
-    if (!family.isEmpty())
-        font.setFamily(family);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 // All 94 characters of the marquee must be visible in its field whatever the
 // words, so it takes the system's fixed-pitch font at the largest size at which
 // 94 characters fit. Every step then moves the text by exactly one cell.
