@@ -9,9 +9,7 @@ YieldPoint::YieldPoint()
 
 void YieldPoint::pass()
 {
-    // Reading the clock costs more than a pass of a simple loop: look at it on
-    // every 64th pass only.
-    if (++passes % 64 != 0 || sinceYield.elapsed() < 10)
+    if (sinceYield.elapsed() < 10)
         return;
     QCoreApplication::processEvents();
     sinceYield.restart();

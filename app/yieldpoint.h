@@ -13,5 +13,4 @@ public:
 
 private:
     QElapsedTimer sinceYield;
-    unsigned passes = 0;
 };
