@@ -4,6 +4,7 @@
 #include "gamescores.h"
 #include "help.h"
 #include "helpprinting.h"
+#include "maintenance.h"
 #include "menubar1.h"
 #include "module1.h"
 #include "selftest.h"
@@ -25,6 +26,8 @@ void App::AddMenuHandlers()
 void App::Event_Open()
 {
     Module1::R = std::make_unique<Random>();
+    Maintenance::instance()->Show();
+    Maintenance::instance()->setVisible(false);
     Window1::instance();
 }
 

@@ -21,3 +21,6 @@ QString LineAt(const QStringList &lines, qsizetype index);
 // Writes the file whole: the new text replaces the old file only once all of it
 // is on disk, so a failed save keeps what was there. Each line ends with LF.
 bool WriteTextLines(const QString &path, const QStringList &lines);
+
+// Writes `text`, already encoded, as the whole file, as WriteTextLines does.
+bool WriteTextFile(const QString &path, const QByteArray &text);

@@ -2,10 +2,13 @@
 
 #include "controls.h"
 #include "defaultbutton.h"
+#include "maintenance.h"
 #include "menubar1.h"
 #include "module1.h"
 #include "platform.h"
+#include "sounds.h"
 #include "textfunctions.h"
+#include "yieldpoint.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -20,9 +23,9 @@
 #include <QStyle>
 #include <QTimer>
 
-namespace {
+#include <algorithm>
 
-constexpr int VisibleCharacters = 94;
+namespace {
 
 QGroupBox *groupBox(QWidget *parent, const char *name, const QRect &geometry, const QString &caption)
 {
@@ -53,11 +56,17 @@ void fitMarqueeFont(QLineEdit *field)
     const qreal available = field->width() - 2 * (frame + lineEditMargin) - 1;
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setBold(true);
-    for (int pixels = 16; pixels > 6; --pixels) {
+    const QString widest(Marquee::VisibleCharacters, u'W');
+    const auto width = [&font, &widest](int pixels) {
         font.setPixelSize(pixels);
-        if (QFontMetricsF(font).horizontalAdvance(QString(VisibleCharacters, u'W')) <= available)
-            break;
-    }
+        return QFontMetricsF(font).horizontalAdvance(widest);
+    };
+    // Every size measured loads a font of its own: start from the size that the
+    // width at 16 pixels suggests, and only then step down where needed.
+    int pixels = std::min(16, int(16 * available / width(16)));
+    while (pixels > 7 && width(pixels) > available)
+        --pixels;
+    font.setPixelSize(pixels);
     field->setFont(font);
 }
 
@@ -153,6 +162,9 @@ void Window1::createControls()
 
 void Window1::bindHandlers()
 {
+    connect(ThisWord, &QLineEdit::textChanged, this, &Window1::ThisWord_TextChange);
+    connect(Enter, &QPushButton::clicked, this, &Window1::Enter_Action);
+    connect(SpeedTimer, &QTimer::timeout, this, &Window1::SpeedTimer_Action);
     connect(Kagi1, &QPushButton::clicked, this, &Window1::Kagi1_Action);
 }
 
@@ -207,7 +219,7 @@ void Window1::Initialize()
 
 void Window1::InitializeSome()
 {
-    Module1::Spaces = QString(VisibleCharacters, u' ');
+    Module1::Spaces = Marquee::Blanks();
     HandleOptions();
     ThisWord->clear();
     Module1::WordCount = 0;
@@ -221,6 +233,11 @@ void Window1::InitializeSome()
     ThisWord->setEnabled(false);
     NewTurn->setEnabled(false);
     Banner->hide();
+    YieldPoint yieldPoint;
+    for (int i = 0; i < 10; ++i) {
+        GetAWord();
+        yieldPoint.pass();
+    }
 }
 
 void Window1::HandleOptions()
@@ -250,4 +267,56 @@ void Window1::HandleOptions()
         Module1::Seconds = 60;
     else if (Ninety->isChecked())
         Module1::Seconds = 90;
+}
+
+void Window1::GetAWord()
+{
+    const Maintenance *wordList = Maintenance::instance();
+    const WordRows &words = wordList->words();
+    const qsizetype row = wordDraw.draw(words, wordList->wordsRevision(), Module1::Low, Module1::High, *Module1::R);
+    if (row >= 0)
+        Module1::FullString = Marquee::Append(std::move(Module1::FullString), words.word(row));
+}
+
+void Window1::ShowString()
+{
+    Module1::FullString = Marquee::Step(Module1::FullString);
+    PlayString->setText(Marquee::Visible(Module1::FullString));
+    GetAWord();
+}
+
+void Window1::SpeedTimer_Action()
+{
+    ShowString();
+}
+
+void Window1::ThisWord_TextChange()
+{
+    Enter->setEnabled(true);
+    setDefault(Enter, true);
+}
+
+void Window1::Enter_Action()
+{
+    Module1::MyWord = u' ' + ThisWord->text() + u' ';
+    Module1::MyWordLen = Len(Module1::MyWord);
+    CheckWord();
+    ThisWord->clear();
+    Enter->setEnabled(false);
+}
+
+void Window1::CheckWord()
+{
+    const qint32 position = Marquee::Find(Module1::FullString, Module1::MyWord);
+    if (position == 0)
+        return;
+    Sounds::PlayIfSoundOn(Sounds::Laser);
+    Module1::WordCount += 1;
+    NWords->setText(Str(Module1::WordCount));
+    Module1::NumberPoints += Marquee::Points(Module1::MyWordLen);
+    NPoints->setText(Str(Module1::NumberPoints));
+    Module1::TotalPoints += Marquee::Points(Module1::MyWordLen);
+    TPoints->setText(Str(Module1::TotalPoints));
+    Module1::FullString = Marquee::Cut(Module1::FullString, position, Module1::MyWordLen);
+    PlayString->setText(Marquee::Visible(Module1::FullString));
 }

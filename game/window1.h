@@ -1,5 +1,6 @@
 #pragma once
 
+#include "marquee.h"
 #include "singlewindow.h"
 
 #include <QMainWindow>
@@ -54,6 +55,9 @@ public:
     QLabel *Banner;
     QPushButton *Kagi1;
 
+    void ThisWord_TextChange();
+    void Enter_Action();
+    void SpeedTimer_Action();
     void Kagi1_Action();
 
     void Event_Open() override;
@@ -61,7 +65,10 @@ public:
 
     void Initialize();
     void InitializeSome();
+    void GetAWord();
+    void ShowString();
     void HandleOptions();
+    void CheckWord();
 
     // PushButton.Default for the buttons of this window.
     void setDefault(QPushButton *button, bool isDefault);
@@ -75,4 +82,5 @@ private:
     void bindHandlers();
 
     DefaultButton *defaultButtons;
+    WordDraw wordDraw;
 };

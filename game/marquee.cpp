@@ -1,0 +1,63 @@
+#include "marquee.h"
+
+#include "random.h"
+#include "textfunctions.h"
+
+namespace Marquee {
+
+QString Blanks()
+{
+    return QString(VisibleCharacters, u' ');
+}
+
+QString Visible(const QString &buffer)
+{
+    return Left(buffer, VisibleCharacters);
+}
+
+QString Step(const QString &buffer)
+{
+    return Right(buffer, Len(buffer) - 1);
+}
+
+QString Append(QString buffer, const QString &word)
+{
+    buffer += u' ';
+    buffer += word;
+    return buffer;
+}
+
+qint32 Find(const QString &buffer, const QString &entry)
+{
+    if (QStringView(entry).trimmed().isEmpty())
+        return 0;
+    return InStr(Visible(buffer), entry);
+}
+
+QString Cut(const QString &buffer, qint32 position, qint32 entryLength)
+{
+    return Left(buffer, position - 1) + Right(buffer, Len(buffer) - position - entryLength + 2);
+}
+
+} // namespace Marquee
+
+qsizetype WordDraw::draw(const WordRows &words, quint64 listRevision, qint32 shortest, qint32 longest,
+                         Random &random)
+{
+    if (!known || listRevision != revision || words.size() != size || shortest != low || longest != high) {
+        fitting.clear();
+        for (qsizetype row = 0; row < words.size(); ++row) {
+            const qint32 length = words.length(row);
+            if (length >= shortest && length <= longest)
+                fitting.append(quint32(row));
+        }
+        known = true;
+        revision = listRevision;
+        size = words.size();
+        low = shortest;
+        high = longest;
+    }
+    if (fitting.isEmpty())
+        return -1;
+    return fitting.at(random.InRange(0, qint32(fitting.size()) - 1));
+}

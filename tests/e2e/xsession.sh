@@ -1,0 +1,77 @@
+# Sourced by the end-to-end tests: a private X display with no window manager,
+# a fresh Preferences folder, and the game installed into a temporary prefix.
+# Usage: . xsession.sh <build dir>; then start_game, game_window, click_control...
+
+set -euo pipefail
+
+build_dir=$1
+work=$(mktemp -d)
+export XDG_CONFIG_HOME=$work/config
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+game_pid=
+xvfb_pid=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The game as a player gets it: installed, with its sounds in share/glyphtrain.
+cmake --install "$build_dir" --prefix "$work/prefix" > /dev/null
+
+# Xvfb picks a free display number itself and writes it to fd 3.
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+exec 3>&-
+export DISPLAY=":$(cat "$work/display")"
+
+start_game() {
+    "$work/prefix/bin/glyphtrain" > "$work/game.log" 2>&1 &
+    game_pid=$!
+}
+
+# The main window's X id, once it is on screen.
+game_window() {
+    timeout 20 xdotool search --sync --onlyvisible --name '^Glyphtrain$' | head -n 1
+}
+
+# Clicks the middle of a control given by its layout box (left, top, width,
+# height in content-area pixels). The content area fills the bottom of the
+# window, under the menu bar.
+click_control() {
+    local window=$1 left=$2 top=$3 width=$4 height=$5
+    local window_height
+    window_height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
+    local menu_bar=$((window_height - 318))
+    xdotool mousemove --window "$window" $((left + width / 2)) $((menu_bar + top + height / 2)) click 1
+}
+
+# Waits up to $2 seconds for the game to end by itself; its exit status.
+wait_for_exit() {
+    local seconds=$1
+    for _ in $(seq $((seconds * 10))); do
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            local status=0
+            wait "$game_pid" || status=$?
+            game_pid=
+            return "$status"
+        fi
+        sleep 0.1
+    done
+    fail "the game did not end within $seconds s"
+}

@@ -1,0 +1,133 @@
+// The marquee buffer: a step drops one character; an entry hits only as a
+// whole word with its space before and after it inside the 94 visible
+// characters, whatever the case of its letters, and a hit cuts the space
+// before the word and the word. Word draws give only words of the asked
+// length, reach every one of them, and end when there is none.
+#include "marquee.h"
+#include "random.h"
+#include "textfunctions.h"
+#include "wordrows.h"
+
+#include <QSet>
+#include <QTest>
+
+class tst_Marquee : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void blanksFillTheVisiblePart();
+    void stepDropsTheFirstCharacter_data();
+    void stepDropsTheFirstCharacter();
+    void entryHitsOnlyAWholeVisibleWord_data();
+    void entryHitsOnlyAWholeVisibleWord();
+    void drawGivesEveryFittingRowAndNoOther();
+    void drawEndsWhenNothingFits_data();
+    void drawEndsWhenNothingFits();
+    void drawFollowsTheListAndTheRange();
+};
+
+void tst_Marquee::blanksFillTheVisiblePart()
+{
+    QCOMPARE(Marquee::Blanks(), QString(94, u' '));
+    QCOMPARE(Marquee::Append(Marquee::Blanks(), QStringLiteral("cat")), QString(94, u' ') + QStringLiteral(" cat"));
+    QCOMPARE(Marquee::Visible(QString(100, u'x')).size(), 94);
+}
+
+void tst_Marquee::stepDropsTheFirstCharacter_data()
+{
+    QTest::addColumn<QString>("buffer");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("words") << " cat dog" << "cat dog";
+    QTest::newRow("one character") << "t" << "";
+    QTest::newRow("empty buffer stays empty") << "" << "";
+}
+
+void tst_Marquee::stepDropsTheFirstCharacter()
+{
+    QFETCH(QString, buffer);
+    QFETCH(QString, after);
+    QCOMPARE(Marquee::Step(buffer), after);
+}
+
+void tst_Marquee::entryHitsOnlyAWholeVisibleWord_data()
+{
+    QTest::addColumn<QString>("buffer");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("after"); // the buffer once the hit is cut
+
+    const QString blanks80(80, u' ');
+    QTest::newRow("cat: the space before and the word go")
+        << blanks80 + " emu cat dog gnu" << "cat" << 85 << blanks80 + " emu dog gnu";
+    QTest::newRow("capitals hit lower case")
+        << blanks80 + " emu cat dog gnu" << "CAT" << 85 << blanks80 + " emu dog gnu";
+    QTest::newRow("scatter and cats are no cat") << "  scatter cats dog" << "cat" << 0 << "";
+    QTest::newRow("the same word twice: the left one goes")
+        << "  cat emu cat dog" << "cat" << 2 << "  emu cat dog";
+    QTest::newRow("at position 1: all after it stays") << " cat dog emu" << "cat" << 1 << " dog emu";
+    QTest::newRow("leading space scrolled off") << "cat dog emu" << "cat" << 0 << "";
+    QTest::newRow("trailing space is the 94th character")
+        << QString(89, u' ') + " cat dog" << "cat" << 90 << QString(89, u' ') + " dog";
+    QTest::newRow("trailing space not yet visible") << QString(90, u' ') + " cat dog" << "cat" << 0 << "";
+    QTest::newRow("nothing typed is no hit, even among blanks") << QString(94, u' ') + " cat" << "" << 0 << "";
+    QTest::newRow("a word beyond the visible part") << QString(94, u' ') + " cat dog" << "cat" << 0 << "";
+}
+
+void tst_Marquee::entryHitsOnlyAWholeVisibleWord()
+{
+    QFETCH(QString, buffer);
+    QFETCH(QString, typed);
+    QFETCH(int, position);
+    QFETCH(QString, after);
+    const QString entry = u' ' + typed + u' ';
+    QCOMPARE(Marquee::Find(buffer, entry), position);
+    if (position > 0) {
+        QCOMPARE(Marquee::Cut(buffer, position, Len(entry)), after);
+        QCOMPARE(Len(after), Len(buffer) - Len(entry) + 1);
+    }
+}
+
+void tst_Marquee::drawGivesEveryFittingRowAndNoOther()
+{
+    const WordRows words = WordRows::fromLines("a\nbb\nccc\ndddd\neeeee\nff\nggg\n");
+    WordDraw draw;
+    Random random(1);
+    QSet<qsizetype> drawn;
+    for (int i = 0; i < 500; ++i)
+        drawn.insert(draw.draw(words, 1, 2, 3, random));
+    QCOMPARE(drawn, (QSet<qsizetype>{1, 2, 5, 6}));
+}
+
+void tst_Marquee::drawEndsWhenNothingFits_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::newRow("empty list") << QByteArray();
+    QTest::newRow("no word of the length") << QByteArray("a\nabcdefghi\nabcdefghijk\n");
+}
+
+void tst_Marquee::drawEndsWhenNothingFits()
+{
+    QFETCH(QByteArray, lines);
+    WordDraw draw;
+    Random random(1);
+    QCOMPARE(draw.draw(WordRows::fromLines(lines), 1, 2, 8, random), -1);
+}
+
+void tst_Marquee::drawFollowsTheListAndTheRange()
+{
+    WordRows words = WordRows::fromLines("bb\ncccc\n");
+    WordDraw draw;
+    Random random(1);
+    QCOMPARE(draw.draw(words, 1, 2, 2, random), 0);
+    QCOMPARE(draw.draw(words, 1, 4, 4, random), 1);
+    // A changed list has a new revision: its rows are looked at afresh.
+    words.remove(0);
+    QCOMPARE(draw.draw(words, 2, 4, 4, random), 0);
+    words.append(QStringLiteral("dddd"));
+    words.remove(0);
+    QCOMPARE(draw.draw(words, 3, 2, 2, random), -1);
+}
+
+QTEST_MAIN(tst_Marquee)
+#include "tst_marquee.moc"

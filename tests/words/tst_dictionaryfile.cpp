@@ -1,0 +1,179 @@
+// The dictionary file holds one word per line and ends at its first empty
+// line; any line end reads, LF is written, the bytes of a word come back as
+// they were, and a save that fails leaves what was on disk.
+#include "dictionaryfile.h"
+#include "wordrows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <random>
+
+class tst_DictionaryFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linesBecomeWords_data();
+    void linesBecomeWords();
+    void longLinesAndBinaryGarbageRead();
+    void lengthsCountCharacters_data();
+    void lengthsCountCharacters();
+    void sortOrdersTheRowsAscending();
+    void addedAndRemovedWordsSaveAsTheyStand();
+    void readTellsMissingFromUnreadable();
+    void writtenFileReadsBack();
+    void failedWriteKeepsWhatWasThere();
+};
+
+static QStringList wordsOf(const WordRows &rows)
+{
+    QStringList words;
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        words << rows.word(row);
+    return words;
+}
+
+void tst_DictionaryFile::linesBecomeWords_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("words");
+    const QStringList three{"cat", "dog", "emu"};
+    QTest::newRow("LF") << QByteArray("cat\ndog\nemu\n") << three;
+    QTest::newRow("CRLF") << QByteArray("cat\r\ndog\r\nemu\r\n") << three;
+    QTest::newRow("CR") << QByteArray("cat\rdog\remu\r") << three;
+    QTest::newRow("mixed") << QByteArray("cat\r\ndog\remu\n") << three;
+    QTest::newRow("no line end after the last") << QByteArray("cat\ndog\nemu") << three;
+    QTest::newRow("third line empty") << QByteArray("cat\ndog\n\nemu\n") << QStringList{"cat", "dog"};
+    QTest::newRow("CRLF, then an empty line") << QByteArray("cat\r\n\r\ndog\r\n") << QStringList{"cat"};
+    QTest::newRow("first line empty") << QByteArray("\ncat\n") << QStringList();
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("taken as they stand") << QByteArray(" Cat\ncat\nZ9 x\ncat\n")
+                                         << QStringList{" Cat", "cat", "Z9 x", "cat"};
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9\n\xe2\x82\xac\n") << QStringList{u"café"_qs, u"€"_qs};
+}
+
+void tst_DictionaryFile::linesBecomeWords()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, words);
+    QCOMPARE(wordsOf(WordRows::fromLines(text)), words);
+}
+
+void tst_DictionaryFile::longLinesAndBinaryGarbageRead()
+{
+    const QByteArray megabyte(1 << 20, 'x');
+    const WordRows longLine = WordRows::fromLines("ab\n" + megabyte + "\ncd\n");
+    QCOMPARE(longLine.size(), 3);
+    QCOMPARE(longLine.length(1), 1 << 20);
+    QCOMPARE(longLine.word(2), QStringLiteral("cd"));
+
+    // Random bytes, NUL and invalid UTF-8 among them, with no empty line.
+    std::mt19937 bytes(3);
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i) {
+        char c = char(bytes() % 256);
+        const bool lineEnd = c == '\n' || c == '\r';
+        if (lineEnd && (garbage.isEmpty() || garbage.endsWith('\n') || garbage.endsWith('\r')))
+            c = 'q';
+        garbage += c;
+    }
+    const WordRows rows = WordRows::fromLines(garbage);
+    QVERIFY(rows.size() > 10);
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        QVERIFY(rows.length(row) > 0);
+    // Bytes that are no text still come back unchanged when saved.
+    QByteArray expected = garbage;
+    expected.replace('\r', '\n');
+    if (!expected.endsWith('\n'))
+        expected += '\n';
+    QCOMPARE(rows.lines(), expected);
+}
+
+void tst_DictionaryFile::lengthsCountCharacters_data()
+{
+    QTest::addColumn<QByteArray>("word");
+    QTest::addColumn<int>("length");
+    QTest::newRow("ASCII") << QByteArray("zyzzyvas") << 8;
+    QTest::newRow("two-byte letters") << QByteArray("\xc3\xa9t\xc3\xa9") << 3;
+    QTest::newRow("outside the BMP counts twice, as Len does") << QByteArray("\xf0\x9f\x98\x80") << 2;
+}
+
+void tst_DictionaryFile::lengthsCountCharacters()
+{
+    QFETCH(QByteArray, word);
+    QFETCH(int, length);
+    const WordRows rows = WordRows::fromLines(word + '\n');
+    QCOMPARE(rows.length(0), length);
+    QCOMPARE(rows.length(0), rows.word(0).size());
+}
+
+void tst_DictionaryFile::sortOrdersTheRowsAscending()
+{
+    WordRows rows = WordRows::fromLines("pear\nApple\napple\nbanana\npear\nZebra\n");
+    rows.sort();
+    QCOMPARE(wordsOf(rows), (QStringList{"Apple", "Zebra", "apple", "banana", "pear", "pear"}));
+}
+
+void tst_DictionaryFile::addedAndRemovedWordsSaveAsTheyStand()
+{
+    WordRows rows = WordRows::fromLines("cat\r\ndog\r\nemu");
+    rows.append(QStringLiteral("gnu"));
+    rows.append(QStringLiteral("dog"));
+    rows.remove(0);
+    QCOMPARE(rows.lines(), QByteArray("dog\nemu\ngnu\ndog\n"));
+    QCOMPARE(WordRows().lines(), QByteArray());
+}
+
+void tst_DictionaryFile::readTellsMissingFromUnreadable()
+{
+    QTemporaryDir folder;
+    WordRows words = WordRows::fromLines("left\nover\n");
+    QCOMPARE(ReadDictionary(folder.filePath(QStringLiteral("none.txt")), &words), DictionaryRead::Missing);
+    QVERIFY(words.isEmpty());
+
+    const QString directory = folder.filePath(QStringLiteral("glyphtraindictionary.txt"));
+    QVERIFY(QDir().mkpath(directory));
+    QCOMPARE(ReadDictionary(directory, &words), DictionaryRead::Unreadable);
+    QVERIFY(words.isEmpty());
+}
+
+void tst_DictionaryFile::writtenFileReadsBack()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sub/glyphtraindictionary.txt"));
+    const WordRows written = WordRows::fromLines("cat\r\ndog\remu");
+    QVERIFY(WriteDictionary(path, written));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("cat\ndog\nemu\n"));
+
+    WordRows read;
+    QCOMPARE(ReadDictionary(path, &read), DictionaryRead::Read);
+    QCOMPARE(wordsOf(read), wordsOf(written));
+}
+
+void tst_DictionaryFile::failedWriteKeepsWhatWasThere()
+{
+    QTemporaryDir folder;
+    // A folder where the file should be: the save cannot replace it.
+    const QString path = folder.filePath(QStringLiteral("glyphtraindictionary.txt"));
+    QVERIFY(QDir().mkpath(path + QStringLiteral("/kept")));
+    QVERIFY(!WriteDictionary(path, WordRows::fromLines("cat\n")));
+    QVERIFY(QFileInfo(path + QStringLiteral("/kept")).isDir());
+
+    // A file where the Preferences folder should be.
+    const QString notAFolder = folder.filePath(QStringLiteral("config"));
+    QFile file(notAFolder);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("kept\n");
+    file.close();
+    QVERIFY(!WriteDictionary(notAFolder + QStringLiteral("/glyphtraindictionary.txt"), WordRows::fromLines("cat\n")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("kept\n"));
+}
+
+QTEST_MAIN(tst_DictionaryFile)
+#include "tst_dictionaryfile.moc"

@@ -1,0 +1,342 @@
+// The word list: made hidden at start, loaded from the dictionary file (or
+// restored from the default word set, which is then written), and changed only
+// by the window's commands, each of which writes the file whole. Bad files and
+// an unwritable Preferences folder still leave a usable list and lose nothing.
+#include "app.h"
+#include "maintenance.h"
+#include "module1.h"
+#include "startup.h"
+#include "testsupport.h"
+#include "textfunctions.h"
+#include "window1.h"
+#include "wordrows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+#include <random>
+
+class tst_Maintenance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void madeHiddenWithItsControlsInPlace_data();
+    void madeHiddenWithItsControlsInPlace();
+    void missingFileRestoresAndWritesTheDefaultSet();
+    void existingFileLoadsAsItStands_data();
+    void existingFileLoadsAsItStands();
+    void unreadableFileLeavesItAndUsesTheDefaultSet();
+    void unwritablePreferencesFolderStillGivesWords();
+    void addWordAppendsSortsAndSaves();
+    void deleteWordRemovesTheSelectedRowSortsAndSaves();
+    void useDefaultWordSetRestoresAfterChanges();
+    void hideKeepsTheWindowAndItsList();
+    void startUpLoadsTheListBeforeTheMainWindowDraws();
+    void binaryGarbageStillStartsTheGame();
+
+private:
+    void writeDictionary(const QByteArray &bytes);
+    QByteArray dictionaryBytes() const;
+    QStringList words() const;
+    Maintenance *shownWindow();
+
+    std::unique_ptr<TestSupport::FreshPreferences> preferences;
+};
+
+void tst_Maintenance::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void tst_Maintenance::init()
+{
+    preferences = std::make_unique<TestSupport::FreshPreferences>();
+    Module1::R = std::make_unique<Random>(5);
+}
+
+void tst_Maintenance::cleanup()
+{
+    TestSupport::resetProgram();
+    preferences.reset();
+}
+
+void tst_Maintenance::writeDictionary(const QByteArray &bytes)
+{
+    QFile file(preferences->file(QStringLiteral("glyphtraindictionary.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray tst_Maintenance::dictionaryBytes() const
+{
+    QFile file(preferences->file(QStringLiteral("glyphtraindictionary.txt")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+QStringList tst_Maintenance::words() const
+{
+    const WordRows &rows = Maintenance::instance()->words();
+    QStringList list;
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        list << rows.word(row);
+    return list;
+}
+
+Maintenance *tst_Maintenance::shownWindow()
+{
+    Maintenance *window = Maintenance::instance();
+    window->Show();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+void tst_Maintenance::madeHiddenWithItsControlsInPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Wordwell") << "Wordwell" << QRect(18, 16, 262, 178) << "";
+    QTest::newRow("StaticText1") << "StaticText1" << QRect(55, 205, 122, 20) << "Number of words:";
+    QTest::newRow("NumWords") << "NumWords" << QRect(189, 205, 65, 20) << "3";
+    QTest::newRow("DeleteWord") << "DeleteWord" << QRect(69, 287, 157, 20) << "Delete Selected Word";
+    QTest::newRow("AddWord") << "AddWord" << QRect(196, 247, 85, 20) << "Add Word";
+    QTest::newRow("NewWord") << "NewWord" << QRect(18, 247, 166, 22) << "";
+    QTest::newRow("Default") << "Default" << QRect(62, 357, 176, 20) << "Use Default Word Set";
+    QTest::newRow("Wordwell2") << "Wordwell2" << QRect(320, 16, 262, 178) << "";
+    QTest::newRow("Separator1") << "Separator1" << QRect(22, 329, 251, 10) << "";
+    QTest::newRow("HideWindow") << "HideWindow" << QRect(62, 393, 176, 20) << "Hide this window";
+}
+
+void tst_Maintenance::madeHiddenWithItsControlsInPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    writeDictionary("cat\ndog\nemu\n");
+    Maintenance *window = Maintenance::instance();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Maintenance"));
+    QCOMPARE(window->size(), QSize(300, 431));
+    QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    auto *control = window->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    if (auto *label = qobject_cast<QLabel *>(control))
+        QCOMPARE(label->text(), caption);
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QCOMPARE(button->text(), caption);
+        QVERIFY(button->isEnabled());
+        QVERIFY(!button->isDefault());
+    }
+}
+
+void tst_Maintenance::missingFileRestoresAndWritesTheDefaultSet()
+{
+    Maintenance *window = Maintenance::instance();
+    const QStringList list = words();
+    QCOMPARE(list.size(), 80343);
+    QCOMPARE(list.first(), QStringLiteral("aa"));
+    QCOMPARE(list.last(), QStringLiteral("zyzzyvas"));
+    QCOMPARE(Module1::NoWords, 80343);
+    QCOMPARE(window->NumWords->text(), QStringLiteral("80,343"));
+
+    const QList<QByteArray> lines = dictionaryBytes().split('\n');
+    QCOMPARE(lines.size(), 80343 + 1); // the last line ends with LF too
+    QCOMPARE(lines.first(), QByteArray("aa"));
+    QCOMPARE(lines.at(80342), QByteArray("zyzzyvas"));
+    QVERIFY(lines.last().isEmpty());
+}
+
+void tst_Maintenance::existingFileLoadsAsItStands_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("third line empty") << QByteArray("cat\ndog\n\nemu\n") << QStringList{"cat", "dog"};
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("first line empty") << QByteArray("\ncat\n") << QStringList();
+    QTest::newRow("capitals, duplicates, any order") << QByteArray("Zebra\napple\nZebra\nemu\n")
+                                                     << QStringList{"Zebra", "apple", "Zebra", "emu"};
+    QTest::newRow("CRLF") << QByteArray("cat\r\ndog\r\n") << QStringList{"cat", "dog"};
+    QTest::newRow("CR") << QByteArray("cat\rdog\r") << QStringList{"cat", "dog"};
+    QTest::newRow("a 1 MB line") << QByteArray("cat\n" + QByteArray(1 << 20, 'm') + "\ndog\n")
+                                 << QStringList{"cat", QString(1 << 20, u'm'), "dog"};
+}
+
+void tst_Maintenance::existingFileLoadsAsItStands()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, expected);
+    writeDictionary(file);
+    Maintenance *window = Maintenance::instance();
+    QCOMPARE(words(), expected);
+    QCOMPARE(Module1::NoWords, expected.size());
+    QCOMPARE(window->NumWords->text(), QString::number(expected.size()));
+    QCOMPARE(dictionaryBytes(), file);
+}
+
+void tst_Maintenance::unreadableFileLeavesItAndUsesTheDefaultSet()
+{
+    // A folder named like the file exists but cannot be read as one.
+    const QString path = preferences->file(QStringLiteral("glyphtraindictionary.txt"));
+    QVERIFY(QDir().mkpath(path + QStringLiteral("/kept")));
+    QCOMPARE(words().size(), 80343);
+    QVERIFY(QFileInfo(path + QStringLiteral("/kept")).isDir());
+
+    // The commands still work on the list in memory.
+    Maintenance *window = shownWindow();
+    QVERIFY(window);
+    window->NewWord->setText(QStringLiteral("qwerty"));
+    window->AddWord->click();
+    QCOMPARE(words().size(), 80344);
+    QVERIFY(QFileInfo(path + QStringLiteral("/kept")).isDir());
+}
+
+void tst_Maintenance::unwritablePreferencesFolderStillGivesWords()
+{
+    // A file where the Preferences folder should be.
+    const QString notAFolder = preferences->file(QStringLiteral("config"));
+    QFile file(notAFolder);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("kept\n");
+    file.close();
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", notAFolder.toLocal8Bit());
+
+    const QStringList list = words();
+    qputenv("XDG_CONFIG_HOME", previous);
+    QCOMPARE(list.size(), 80343);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("kept\n"));
+}
+
+void tst_Maintenance::addWordAppendsSortsAndSaves()
+{
+    writeDictionary("pear\nApple\npear\n");
+    Maintenance *window = shownWindow();
+    QVERIFY(window);
+
+    // An empty field adds nothing and writes nothing.
+    window->AddWord->click();
+    QCOMPARE(words(), (QStringList{"pear", "Apple", "pear"}));
+    QCOMPARE(dictionaryBytes(), QByteArray("pear\nApple\npear\n"));
+
+    // Typing makes "Add Word" the button that Return presses.
+    QTest::keyClicks(window->NewWord, QStringLiteral("banana"));
+    QCOMPARE(window->defaultButton(), window->AddWord);
+    QTest::keyClick(window->NewWord, Qt::Key_Return);
+    QCOMPARE(words(), (QStringList{"Apple", "banana", "pear", "pear"}));
+    QCOMPARE(dictionaryBytes(), QByteArray("Apple\nbanana\npear\npear\n"));
+    QCOMPARE(window->NewWord->text(), QString());
+    QVERIFY(window->defaultButton() != window->AddWord);
+    QCOMPARE(window->NumWords->text(), QStringLiteral("4"));
+
+    // A word already there is added again.
+    window->NewWord->setText(QStringLiteral("Apple"));
+    window->AddWord->click();
+    QCOMPARE(dictionaryBytes(), QByteArray("Apple\nApple\nbanana\npear\npear\n"));
+    QCOMPARE(Module1::NoWords, 5);
+}
+
+void tst_Maintenance::deleteWordRemovesTheSelectedRowSortsAndSaves()
+{
+    writeDictionary("pear\ncat\nApple\n");
+    Maintenance *window = shownWindow();
+    QVERIFY(window);
+
+    // Nothing selected: nothing changes.
+    window->DeleteWord->click();
+    QCOMPARE(dictionaryBytes(), QByteArray("pear\ncat\nApple\n"));
+
+    const QModelIndex first = window->Wordwell->model()->index(0, 0);
+    QTest::mouseClick(window->Wordwell->viewport(), Qt::LeftButton, {},
+                      window->Wordwell->visualRect(first).center());
+    QCOMPARE(window->defaultButton(), window->DeleteWord);
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(words(), (QStringList{"Apple", "cat"}));
+    QCOMPARE(dictionaryBytes(), QByteArray("Apple\ncat\n"));
+    QCOMPARE(window->NumWords->text(), QStringLiteral("2"));
+    QVERIFY(window->defaultButton() != window->DeleteWord);
+
+    // Deleting every word leaves an empty file, which the next start keeps.
+    for (int i = 0; i < 2; ++i) {
+        window->Wordwell->setCurrentIndex(window->Wordwell->model()->index(0, 0));
+        window->DeleteWord->click();
+    }
+    QCOMPARE(dictionaryBytes(), QByteArray());
+    TestSupport::resetProgram();
+    Module1::R = std::make_unique<Random>(5);
+    QCOMPARE(words(), QStringList());
+    QCOMPARE(dictionaryBytes(), QByteArray());
+}
+
+void tst_Maintenance::useDefaultWordSetRestoresAfterChanges()
+{
+    writeDictionary("cat\ndog\n");
+    Maintenance *window = shownWindow();
+    QVERIFY(window);
+    window->Default->click();
+    const QStringList list = words();
+    QCOMPARE(list.size(), 80343);
+    QCOMPARE(list.first(), QStringLiteral("aa"));
+    QCOMPARE(list.last(), QStringLiteral("zyzzyvas"));
+    QCOMPARE(window->NumWords->text(), QStringLiteral("80,343"));
+    QCOMPARE(dictionaryBytes().count('\n'), 80343);
+
+    // The restored set can be changed like any list.
+    window->NewWord->setText(QStringLiteral("zzz"));
+    window->AddWord->click();
+    QCOMPARE(words().last(), QStringLiteral("zzz"));
+    QVERIFY(dictionaryBytes().endsWith("zyzzyvas\nzzz\n"));
+}
+
+void tst_Maintenance::hideKeepsTheWindowAndItsList()
+{
+    writeDictionary("cat\ndog\n");
+    Maintenance *window = shownWindow();
+    QVERIFY(window);
+    window->HideWindow->click();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(Maintenance::instance(), window);
+    QCOMPARE(words(), (QStringList{"cat", "dog"}));
+}
+
+void tst_Maintenance::startUpLoadsTheListBeforeTheMainWindowDraws()
+{
+    writeDictionary("cat\n");
+    App app;
+    StartUp(app);
+    QVERIFY(!Maintenance::instance()->isVisible());
+    QCOMPARE(Module1::NoWords, 1);
+    // The main window's first reset drew its ten words from the loaded list.
+    QCOMPARE(Module1::FullString, QString(94, u' ') + QStringLiteral(" cat").repeated(10));
+}
+
+void tst_Maintenance::binaryGarbageStillStartsTheGame()
+{
+    std::mt19937 random(11);
+    QByteArray garbage;
+    for (int i = 0; i < 65536; ++i)
+        garbage += char(random() % 256);
+    writeDictionary(garbage);
+    App app;
+    StartUp(app);
+    QVERIFY(Module1::NoWords > 0);
+    QVERIFY(Len(Module1::FullString) >= 94);
+    Window1::instance()->ShowString();
+    QCOMPARE(dictionaryBytes(), garbage);
+}
+
+QTEST_MAIN(tst_Maintenance)
+#include "tst_maintenance.moc"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "wordrows.h"
+
+#include <QString>
+
+// The dictionary file holds the word list, one word per line; an empty line
+// or the end of the file ends the list. Lines may end with LF, CRLF or CR; the
+// file is written with LF.
+
+QString DictionaryFile();
+
+enum class DictionaryRead { Missing, Unreadable, Read };
+
+// Reads the words of the file at `path` into `words`; no words unless Read.
+DictionaryRead ReadDictionary(const QString &path, WordRows *words);
+
+// Writes the words, one per line, replacing the file only once all of it is
+// written. False when it could not be written; the old file then stays.
+bool WriteDictionary(const QString &path, const WordRows &words);
