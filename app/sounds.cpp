@@ -3,36 +3,42 @@
 #include "module1.h"
 #include "platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
-#include <QtEndian>
+#include <QLibrary>
 
 namespace {
 
-class SoundEffect : public Sound
+// Loads the sound back end on the first sound of the run. When it cannot be
+// loaded, every sound stays silent.
+class SoundBackEnd : public SoundLoader
 {
 public:
-    explicit SoundEffect(const QString &filePath)
+    std::unique_ptr<Sound> OpenAsSound(const QString &filePath) override
     {
-        QObject::connect(&effect, &QSoundEffect::statusChanged, &effect, [this] {
-            if (effect.status() == QSoundEffect::Error)
-                broken = true;
-        });
-        effect.setSource(QUrl::fromLocalFile(filePath));
-    }
-
-    void Play() override
-    {
-        if (!broken)
-            effect.play();
+        if (!tried) {
+            tried = true;
+            load();
+        }
+        return real ? real->OpenAsSound(filePath) : nullptr;
     }
 
 private:
-    QSoundEffect effect;
-    bool broken = false;
+    void load()
+    {
+        const QDir executableDir(QCoreApplication::applicationDirPath());
+        for (const QString &folder : {executableDir.filePath(QLatin1String(SoundBackEndFolder)),
+                                      executableDir.path()}) {
+            QLibrary module(QDir(folder).filePath(QStringLiteral("glyphtrain_soundeffect")));
+            if (auto create = reinterpret_cast<CreateSoundLoader *>(module.resolve(CreateSoundLoaderSymbol))) {
+                real.reset(create());
+                return;
+            }
+        }
+    }
+
+    bool tried = false;
+    std::unique_ptr<SoundLoader> real;
 };
 
 struct CachedSound
@@ -48,8 +54,8 @@ CachedSound ok3{"OK3.wav"};
 CachedSound laser{"Laser.wav"};
 CachedSound microwave{"Microwave.wav"};
 
-SoundEffectLoader realLoader;
-SoundLoader *loader = &realLoader;
+SoundBackEnd backEnd;
+SoundLoader *loader = &backEnd;
 
 Sound *get(CachedSound &sound)
 {
@@ -63,37 +69,6 @@ Sound *get(CachedSound &sound)
 }
 
 } // namespace
-
-std::unique_ptr<Sound> SoundEffectLoader::OpenAsSound(const QString &filePath)
-{
-    if (!LooksLikeWav(filePath))
-        return nullptr;
-    return std::make_unique<SoundEffect>(filePath);
-}
-
-bool LooksLikeWav(const QString &filePath)
-{
-    QFile file(filePath);
-    if (!QFileInfo(filePath).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(12);
-    if (header.size() < 12 || !header.startsWith("RIFF") || header.mid(8, 4) != "WAVE")
-        return false;
-    bool format = false;
-    while (true) {
-        const QByteArray chunk = file.read(8);
-        if (chunk.size() < 8)
-            return false;
-        const quint32 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
-        const QByteArray id = chunk.left(4);
-        if (id == "data")
-            return format && size > 0;
-        if (id == "fmt ")
-            format = size >= 16;
-        if (!file.seek(file.pos() + size + (size & 1)))
-            return false;
-    }
-}
 
 namespace Sounds {
 
@@ -122,7 +97,7 @@ void PlayIfSoundOn(Sound *(*sound)())
 
 void setLoader(SoundLoader *replacement)
 {
-    loader = replacement ? replacement : &realLoader;
+    loader = replacement ? replacement : &backEnd;
 }
 
 void release()

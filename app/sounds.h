@@ -20,15 +20,11 @@ public:
     virtual std::unique_ptr<Sound> OpenAsSound(const QString &filePath) = 0;
 };
 
-// The real loader: PCM WAV files played through QSoundEffect.
-class SoundEffectLoader : public SoundLoader
-{
-public:
-    std::unique_ptr<Sound> OpenAsSound(const QString &filePath) override;
-};
-
-// True when the file starts as a RIFF WAVE with a format and a data chunk.
-bool LooksLikeWav(const QString &filePath);
+// The real loader lives in the sound back end, a module beside the program
+// (soundeffect.h) that is loaded with the first sound: starting the game does
+// not load the multimedia libraries. Its one entry point:
+using CreateSoundLoader = SoundLoader *();
+inline constexpr char CreateSoundLoaderSymbol[] = "glyphtrainCreateSoundLoader";
 
 // The game's three sounds, each loaded from the resources folder on its first
 // use and kept for the run. Loading is tried once per run whatever its outcome:
@@ -43,7 +39,7 @@ Sound *Microwave();
 void PlayIfSoundOn(Sound *(*sound)());
 
 // Replaces the loader (tests count what is opened and played); nullptr brings
-// back the real one.
+// back the sound back end.
 void setLoader(SoundLoader *loader);
 
 // Drops the loaded sounds; the next use loads afresh, as in a new run.

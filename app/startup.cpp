@@ -36,7 +36,7 @@ int RunProgram(QApplication &application)
     QApplication::setApplicationName(QStringLiteral("Glyphtrain"));
     QApplication::setApplicationVersion(AppVersion::ShortVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("glyphtrain"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphtrain.png")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphtrain-64.png")));
     // The program ends when the main window closes, not with its last window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 

@@ -3,6 +3,7 @@
 // plays nothing and stops nothing.
 #include "module1.h"
 #include "platform.h"
+#include "soundeffect.h"
 #include "sounds.h"
 #include "testsupport.h"
 
