@@ -28,7 +28,7 @@ void App::Event_Open()
     Module1::R = std::make_unique<Random>();
     Maintenance::instance()->Show();
     Maintenance::instance()->setVisible(false);
-    Window1::instance();
+    Window1::instance()->getPlist();
 }
 
 bool App::_HelpShow_Action()

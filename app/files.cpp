@@ -63,7 +63,9 @@ bool WriteTextFile(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // Qt 6.4's commit() reports success even when its last flush fails (a full
+    // disk), and then replaces the old file with a cut-off one: flush first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -1,16 +1,21 @@
 #include "window1.h"
 
+#include "congratulations.h"
 #include "controls.h"
 #include "defaultbutton.h"
+#include "files.h"
+#include "gamescores.h"
 #include "maintenance.h"
 #include "menubar1.h"
 #include "module1.h"
 #include "platform.h"
+#include "settingsfile.h"
 #include "sounds.h"
 #include "textfunctions.h"
 #include "yieldpoint.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -26,6 +31,11 @@
 #include <algorithm>
 
 namespace {
+
+constexpr qint32 TurnsInAGame = 5;
+
+// Where every reset parks the High Scores window: its content area's top left.
+constexpr QPoint HighScoresPlace(660, 70);
 
 QGroupBox *groupBox(QWidget *parent, const char *name, const QRect &geometry, const QString &caption)
 {
@@ -164,8 +174,22 @@ void Window1::bindHandlers()
 {
     connect(ThisWord, &QLineEdit::textChanged, this, &Window1::ThisWord_TextChange);
     connect(Enter, &QPushButton::clicked, this, &Window1::Enter_Action);
+    connect(NewGame, &QPushButton::clicked, this, &Window1::NewGame_Action);
+    connect(NewTurn, &QPushButton::clicked, this, &Window1::NewTurn_Action);
+    connect(EndGame, &QPushButton::clicked, this, &Window1::EndGame_Action);
+    connect(TurnTimer, &QTimer::timeout, this, &Window1::TurnTimer_Action);
     connect(SpeedTimer, &QTimer::timeout, this, &Window1::SpeedTimer_Action);
     connect(Kagi1, &QPushButton::clicked, this, &Window1::Kagi1_Action);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *focused) { keepTypingFocus(focused); });
+}
+
+// While a turn runs, the entry field keeps the keyboard focus: a Tab or a
+// click on another control of this window must not swallow the next letters.
+void Window1::keepTypingFocus(QWidget *focused)
+{
+    if (TurnTimer->isActive() && ThisWord->isEnabled() && focused && focused != ThisWord && isAncestorOf(focused))
+        ThisWord->setFocus();
 }
 
 void Window1::setDefault(QPushButton *button, bool isDefault)
@@ -196,6 +220,7 @@ void Window1::closeEvent(QCloseEvent *event)
 
 void Window1::Event_Close()
 {
+    savePlist();
     QCoreApplication::exit(0);
 }
 
@@ -233,6 +258,9 @@ void Window1::InitializeSome()
     ThisWord->setEnabled(false);
     NewTurn->setEnabled(false);
     Banner->hide();
+    GameScores *highScores = GameScores::instance();
+    highScores->Hide();
+    highScores->setGeometry(QRect(HighScoresPlace, highScores->size()));
     YieldPoint yieldPoint;
     for (int i = 0; i < 10; ++i) {
         GetAWord();
@@ -319,4 +347,132 @@ void Window1::CheckWord()
     TPoints->setText(Str(Module1::TotalPoints));
     Module1::FullString = Marquee::Cut(Module1::FullString, position, Module1::MyWordLen);
     PlayString->setText(Marquee::Visible(Module1::FullString));
+}
+
+void Window1::NewGame_Action()
+{
+    Initialize();
+    NewGame->setEnabled(false);
+    Module1::NoTurn = 1;
+    TurnNo->setText(Str(Module1::NoTurn));
+    TurnNo->show();
+    TurnTag->show();
+    TurnTimer->setInterval(1000);
+    TurnTimer->start();
+    TimeDisplay->setText(Str(Module1::Seconds));
+    TimeDisplay->show();
+    ThisWord->setEnabled(true);
+    ThisWord->setFocus();
+    Banner->hide();
+    SpeedTimer->start();
+    for (QGroupBox *options : {GroupBox1, GroupBox2, GroupBox3})
+        options->setEnabled(false);
+}
+
+void Window1::NewTurn_Action()
+{
+    InitializeSome();
+    HandleOptions();
+    setDefault(NewGame, false);
+    Module1::NoTurn += 1;
+    TurnNo->setText(Str(Module1::NoTurn));
+    TurnNo->show();
+    TurnTag->show();
+    TurnTimer->setInterval(1000);
+    TurnTimer->start();
+    TimeDisplay->setText(Str(Module1::Seconds));
+    TimeDisplay->show();
+    ThisWord->setEnabled(true);
+    ThisWord->setFocus();
+    Banner->hide();
+    SpeedTimer->start();
+}
+
+void Window1::EndGame_Action()
+{
+    Initialize();
+}
+
+void Window1::TurnTimer_Action()
+{
+    Module1::Seconds -= 1;
+    TimeDisplay->setText(Str(Module1::Seconds));
+    if (Module1::Seconds != 0)
+        return;
+
+    Sounds::PlayIfSoundOn(Sounds::Microwave);
+    Enter->setEnabled(false);
+    TimeDisplay->hide();
+    ThisWord->setEnabled(false);
+    NewTurn->setEnabled(true);
+    TurnTimer->stop();
+    SpeedTimer->stop();
+    if (Module1::NoTurn == TurnsInAGame) {
+        NewTurn->setEnabled(false);
+        for (QGroupBox *options : {GroupBox1, GroupBox2, GroupBox3})
+            options->setEnabled(true);
+        NewGame->setEnabled(true);
+        setDefault(NewGame, true);
+        Banner->setText(QStringLiteral("Game Over"));
+        Banner->show();
+        if (GameScores::instance()->totalQualifies(Module1::TotalPoints)) {
+            Congratulations::instance()->Show();
+            Sounds::PlayIfSoundOn(Sounds::OK3);
+        }
+    } else {
+        Banner->setText(QStringLiteral("Turn Over"));
+        Banner->show();
+    }
+}
+
+namespace {
+
+// The option buttons of each group, in the order the settings file counts them.
+int selectedIndex(std::initializer_list<QRadioButton *> group)
+{
+    int index = 0;
+    for (QRadioButton *button : group) {
+        if (button->isChecked())
+            return index;
+        ++index;
+    }
+    return -1;
+}
+
+void select(std::initializer_list<QRadioButton *> group, int index)
+{
+    if (index >= 0 && index < int(group.size()))
+        group.begin()[index]->setChecked(true);
+}
+
+} // namespace
+
+void Window1::getPlist()
+{
+    const QString path = PreferencesFile(QLatin1String(SettingsFile::FileName));
+    QStringList lines;
+    // A missing file is written with the defaults once; should it be missing
+    // still, or unreadable, the game starts as a first run does.
+    if (!QFileInfo::exists(path))
+        WriteTextLines(path, SettingsFile::defaultLines());
+    if (!ReadTextLines(path, &lines))
+        lines = SettingsFile::defaultLines();
+
+    const SettingsFile::Choices choices = SettingsFile::read(lines);
+    Module1::SoundFlag = choices.soundOn;
+    MenuBar1::instance()->SoundOn()->setChecked(choices.soundOn);
+    MenuBar1::instance()->SoundOff()->setChecked(!choices.soundOn);
+    select({Short, MediumLength, Long}, choices.wordLength);
+    select({Slow, MediumSpeed, Fast}, choices.speed);
+    select({Thirty, Sixty, Ninety}, choices.turnLength);
+}
+
+void Window1::savePlist()
+{
+    SettingsFile::Choices choices;
+    choices.soundOn = Module1::SoundFlag;
+    choices.wordLength = selectedIndex({Short, MediumLength, Long});
+    choices.speed = selectedIndex({Slow, MediumSpeed, Fast});
+    choices.turnLength = selectedIndex({Thirty, Sixty, Ninety});
+    WriteTextLines(PreferencesFile(QLatin1String(SettingsFile::FileName)), SettingsFile::write(choices));
 }

@@ -57,6 +57,10 @@ public:
 
     void ThisWord_TextChange();
     void Enter_Action();
+    void NewGame_Action();
+    void NewTurn_Action();
+    void EndGame_Action();
+    void TurnTimer_Action();
     void SpeedTimer_Action();
     void Kagi1_Action();
 
@@ -69,6 +73,8 @@ public:
     void ShowString();
     void HandleOptions();
     void CheckWord();
+    void getPlist();
+    void savePlist();
 
     // PushButton.Default for the buttons of this window.
     void setDefault(QPushButton *button, bool isDefault);
@@ -80,6 +86,7 @@ protected:
 private:
     void createControls();
     void bindHandlers();
+    void keepTypingFocus(QWidget *focused);
 
     DefaultButton *defaultButtons;
     WordDraw wordDraw;

@@ -55,15 +55,17 @@ void tst_TypingCheck::cleanup()
     preferences.reset();
 }
 
-// The main window on screen as during a turn, its marquee buffer `buffer`.
+// The main window on screen in a turn, its marquee buffer `buffer`; the test
+// moves the marquee itself.
 Window1 *tst_TypingCheck::playingWindow(const QString &buffer)
 {
     Window1 *window = Window1::instance();
     window->Show();
     if (!QTest::qWaitForWindowActive(window))
         return nullptr;
-    window->ThisWord->setEnabled(true);
-    window->ThisWord->setFocus();
+    window->NewGame_Action();
+    window->SpeedTimer->stop();
+    window->TurnTimer->stop();
     Module1::FullString = buffer;
     return window;
 }

@@ -112,15 +112,16 @@ void tst_Window1::returnPressesTheEnabledDefaultButton()
     QSignalSpy pressed(w->NewGame, &QPushButton::clicked);
     QTest::keyClick(w, Qt::Key_Return);
     QCOMPARE(pressed.count(), 1);
+    // "Start Game" stays the default but is disabled while the game runs.
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(pressed.count(), 1);
+
+    w->EndGame_Action();
     QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(pressed.count(), 2);
 
-    w->NewGame->setEnabled(false);
-    QTest::keyClick(w, Qt::Key_Return);
-    QCOMPARE(pressed.count(), 2);
-
     // Taking the role away leaves Return with nothing to press.
-    w->NewGame->setEnabled(true);
+    w->EndGame_Action();
     w->setDefault(w->NewGame, false);
     QTest::keyClick(w, Qt::Key_Return);
     QCOMPARE(pressed.count(), 2);

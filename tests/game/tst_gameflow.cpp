@@ -1,0 +1,412 @@
+// A game of five timed turns: every control's state in Idle, Playing,
+// BetweenTurns and GameOver after each transition; the countdown; the end of a
+// game and its high-score test; End Game at any time; the options read at each
+// reset and locked during a game; the sounds, each at its moment and only with
+// sound on.
+#include "congratulations.h"
+#include "files.h"
+#include "gamescores.h"
+#include "module1.h"
+#include "testsupport.h"
+#include "textfunctions.h"
+#include "window1.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+enum class State { Idle, Playing, BetweenTurns, GameOver };
+
+} // namespace
+
+Q_DECLARE_METATYPE(State)
+
+class tst_GameFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void controlsInEachState_data();
+    void controlsInEachState();
+    void wholeGameOfFiveTurns();
+    void endGameInTheMiddleOfATurn();
+    void newGameWhileTheNameEntryWaits();
+    void optionsTakeEffectAtStartAndAreLocked();
+    void endOfGameQualifies_data();
+    void endOfGameQualifies();
+    void soundOffDuringATurnSilencesTheRest();
+    void turnRunsOnRealTimers();
+    void entryFieldKeepsTheFocusDuringATurn();
+
+private:
+    Window1 *openWindow();
+    void finishTurn();
+    void scoreAHit();
+    void checkState(State state, int turn);
+    void showScoresElsewhere();
+    void writeTenthScore(const QString &score);
+
+    Window1 *w = nullptr;
+    std::unique_ptr<TestSupport::FreshPreferences> preferences;
+    std::unique_ptr<TestSupport::RecordingSoundLoader> sounds;
+};
+
+void tst_GameFlow::init()
+{
+    preferences = std::make_unique<TestSupport::FreshPreferences>();
+    WriteTextLines(preferences->file(QStringLiteral("glyphtraindictionary.txt")), {QStringLiteral("cat")});
+    sounds = std::make_unique<TestSupport::RecordingSoundLoader>();
+    Module1::R = std::make_unique<Random>(5);
+    Module1::SoundFlag = true;
+}
+
+void tst_GameFlow::cleanup()
+{
+    TestSupport::resetProgram();
+    w = nullptr;
+    sounds.reset();
+    preferences.reset();
+}
+
+Window1 *tst_GameFlow::openWindow()
+{
+    w = Window1::instance();
+    w->Show();
+    if (!QTest::qWaitForWindowActive(w))
+        return nullptr;
+    return w;
+}
+
+// The turn's remaining ticks of the countdown, as the timer would give them.
+void tst_GameFlow::finishTurn()
+{
+    while (w->TurnTimer->isActive())
+        w->TurnTimer_Action();
+}
+
+// Steps the marquee until the first word ("cat") stands whole, then enters it.
+void tst_GameFlow::scoreAHit()
+{
+    for (int step = 0; step < 5; ++step)
+        w->SpeedTimer_Action();
+    w->ThisWord->setText(QStringLiteral("cat"));
+    w->Enter_Action();
+}
+
+// The player shows the High Scores window and moves it.
+void tst_GameFlow::showScoresElsewhere()
+{
+    GameScores *scores = GameScores::instance();
+    scores->setGeometry(QRect(QPoint(10, 10), scores->size()));
+    scores->Show();
+}
+
+void tst_GameFlow::writeTenthScore(const QString &score)
+{
+    QStringList lines(10, QStringLiteral("Ann\t999"));
+    lines[9] = QStringLiteral("Zed\t") + score;
+    QVERIFY(WriteTextLines(preferences->file(QStringLiteral("glyphtrainscores.txt")), lines));
+}
+
+void tst_GameFlow::checkState(State state, int turn)
+{
+    const bool idle = state == State::Idle;
+    const bool playing = state == State::Playing;
+    const bool between = state == State::BetweenTurns;
+    const bool over = state == State::GameOver;
+
+    QCOMPARE(w->ThisWord->isEnabled(), playing);
+    if (idle || playing)
+        QCOMPARE(w->ThisWord->text(), QString());
+    QVERIFY(!w->Enter->isEnabled());
+    QCOMPARE(w->NewGame->isEnabled(), idle || over);
+    // What Return presses: the default button, only while it is enabled.
+    QPushButton *returnPresses = w->defaultButton() && w->defaultButton()->isEnabled() ? w->defaultButton() : nullptr;
+    QCOMPARE(returnPresses, idle || over ? w->NewGame : nullptr);
+    QCOMPARE(w->NewTurn->isEnabled(), between);
+    QVERIFY(w->EndGame->isEnabled());
+    for (QGroupBox *options : {w->GroupBox1, w->GroupBox2, w->GroupBox3})
+        QCOMPARE(options->isEnabled(), idle || over);
+    QCOMPARE(w->TimeDisplay->isVisible(), playing);
+    if (playing)
+        QCOMPARE(w->TimeDisplay->text(), Str(Module1::Seconds));
+    QCOMPARE(w->TurnTag->isVisible(), !idle);
+    QCOMPARE(w->TurnNo->isVisible(), !idle);
+    if (!idle)
+        QCOMPARE(w->TurnNo->text(), QString::number(turn));
+    QCOMPARE(Module1::NoTurn, turn);
+    QCOMPARE(w->TurnTimer->isActive(), playing);
+    QCOMPARE(w->SpeedTimer->isActive(), playing);
+    QCOMPARE(w->TurnTimer->interval(), 1000);
+    QCOMPARE(w->SpeedTimer->interval(), Module1::Speed);
+    QCOMPARE(w->Banner->isVisible(), between || over);
+    if (between || over)
+        QCOMPARE(w->Banner->text(), between ? QStringLiteral("Turn Over") : QStringLiteral("Game Over"));
+    if (idle) {
+        QCOMPARE(w->PlayString->text(), QString(94, u' '));
+        for (QLabel *counter : {w->NWords, w->NPoints, w->TPoints})
+            QCOMPARE(counter->text(), QStringLiteral("0"));
+    } else {
+        QCOMPARE(w->TPoints->text(), Str(Module1::TotalPoints));
+    }
+    if (idle || playing)
+        QVERIFY(!GameScores::instance()->isVisible());
+}
+
+void tst_GameFlow::controlsInEachState_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<State>("state");
+    QTest::addColumn<int>("turn");
+
+    const QString start = QStringLiteral("start");
+    const QString tick = QStringLiteral("tick");
+    const QString hit = QStringLiteral("hit");
+    const QString finish = QStringLiteral("finish");
+    const QString next = QStringLiteral("next");
+    const QString end = QStringLiteral("end");
+    const QString scores = QStringLiteral("scores");
+    QTest::newRow("opened") << QStringList{} << State::Idle << 0;
+    QTest::newRow("Start Game") << QStringList{scores, start} << State::Playing << 1;
+    QTest::newRow("a second and a hit") << QStringList{start, tick, hit} << State::Playing << 1;
+    QTest::newRow("turn 1 over") << QStringList{start, hit, finish} << State::BetweenTurns << 1;
+    QTest::newRow("Start Turn") << QStringList{start, finish, scores, next} << State::Playing << 2;
+    QTest::newRow("turn 4 over") << QStringList{start, finish, next, finish, next, finish, next, finish}
+                                 << State::BetweenTurns << 4;
+    QTest::newRow("game over") << QStringList{start, finish, next, finish, next, finish, next, finish, next, finish}
+                               << State::GameOver << 5;
+    QTest::newRow("End Game while playing") << QStringList{start, hit, scores, end} << State::Idle << 0;
+    QTest::newRow("End Game between turns") << QStringList{start, finish, end} << State::Idle << 0;
+    QTest::newRow("Start Game after game over")
+        << QStringList{start, finish, next, finish, next, finish, next, finish, next, finish, start}
+        << State::Playing << 1;
+}
+
+void tst_GameFlow::controlsInEachState()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(State, state);
+    QFETCH(int, turn);
+    QVERIFY(openWindow());
+    for (const QString &step : steps) {
+        if (step == u"start")
+            QTest::mouseClick(w->NewGame, Qt::LeftButton);
+        else if (step == u"tick")
+            w->TurnTimer_Action();
+        else if (step == u"hit")
+            scoreAHit();
+        else if (step == u"finish")
+            finishTurn();
+        else if (step == u"next")
+            QTest::mouseClick(w->NewTurn, Qt::LeftButton);
+        else if (step == u"end")
+            QTest::mouseClick(w->EndGame, Qt::LeftButton);
+        else if (step == u"scores")
+            showScoresElsewhere();
+    }
+    checkState(state, turn);
+    // The reset after the player moved the High Scores window parked it again.
+    if (steps.contains(u"scores") && state != State::BetweenTurns)
+        QCOMPARE(GameScores::instance()->geometry().topLeft(), QPoint(660, 70));
+}
+
+void tst_GameFlow::wholeGameOfFiveTurns()
+{
+    QVERIFY(openWindow());
+    QTest::keyClick(w, Qt::Key_Return); // "Start Game" is the default button
+    QCOMPARE(QApplication::focusWidget(), w->ThisWord);
+    QCOMPARE(w->TimeDisplay->text(), QStringLiteral("30"));
+
+    qint32 total = 0;
+    for (int turn = 1; turn <= 5; ++turn) {
+        if (turn > 1)
+            QTest::mouseClick(w->NewTurn, Qt::LeftButton);
+        QCOMPARE(w->NWords->text(), QStringLiteral("0"));
+        scoreAHit();
+        total += 15;
+        QCOMPARE(w->NPoints->text(), QStringLiteral("15"));
+        QCOMPARE(w->TPoints->text(), Str(total));
+        // A turn of 30 seconds ends on its 30th tick, showing 29 down to 1 before.
+        for (int tick = 1; tick < 30; ++tick)
+            w->TurnTimer_Action();
+        QCOMPARE(w->TimeDisplay->text(), QStringLiteral("1"));
+        QVERIFY(w->TurnTimer->isActive());
+        w->TurnTimer_Action();
+        QVERIFY(!w->TurnTimer->isActive());
+        QCOMPARE(sounds->played.count(u"Microwave.wav"), turn);
+    }
+    checkState(State::GameOver, 5);
+    QCOMPARE(Module1::TotalPoints, 75);
+    // The new scores file holds ten zeros: 75 beats the tenth.
+    QVERIFY(Congratulations::instance()->isVisible());
+    QCOMPARE(sounds->played, QStringList({"Laser.wav", "Microwave.wav", "Laser.wav", "Microwave.wav", "Laser.wav",
+                                          "Microwave.wav", "Laser.wav", "Microwave.wav", "Laser.wav",
+                                          "Microwave.wav", "OK3.wav"}));
+}
+
+void tst_GameFlow::endGameInTheMiddleOfATurn()
+{
+    QVERIFY(openWindow());
+    const QString scoresFile = preferences->file(QStringLiteral("glyphtrainscores.txt"));
+    QStringList before;
+    QVERIFY(ReadTextLines(scoresFile, &before));
+
+    QTest::mouseClick(w->NewGame, Qt::LeftButton);
+    scoreAHit();
+    w->TurnTimer_Action();
+    QTest::mouseClick(w->EndGame, Qt::LeftButton);
+
+    checkState(State::Idle, 0);
+    QCOMPARE(Module1::TotalPoints, 0);
+    QStringList after;
+    QVERIFY(ReadTextLines(scoresFile, &after));
+    QCOMPARE(after, before);
+    QVERIFY(!WindowRegistry::find(QStringLiteral("Congratulations")));
+}
+
+void tst_GameFlow::newGameWhileTheNameEntryWaits()
+{
+    QVERIFY(openWindow());
+    QTest::mouseClick(w->NewGame, Qt::LeftButton);
+    for (int turn = 1; turn <= 5; ++turn) {
+        if (turn > 1)
+            w->NewTurn_Action();
+        scoreAHit();
+        finishTurn();
+    }
+    Congratulations *entry = Congratulations::instance();
+    QVERIFY(entry->isVisible());
+
+    // End Game, then a new game with one hit: the waiting window stays and
+    // records the total as it stands when its Enter is pressed.
+    w->EndGame_Action();
+    QCOMPARE(Module1::TotalPoints, 0);
+    QVERIFY(entry->isVisible());
+    w->NewGame_Action();
+    scoreAHit();
+    entry->NameField->setText(QStringLiteral("Ann"));
+    entry->Enter_Action();
+    QCOMPARE(GameScores::instance()->Cell(0, GameScores::NameColumn), QStringLiteral("Ann"));
+    QCOMPARE(GameScores::instance()->Cell(0, GameScores::ScoreColumn), QStringLiteral("15"));
+}
+
+void tst_GameFlow::optionsTakeEffectAtStartAndAreLocked()
+{
+    QVERIFY(openWindow());
+    QTest::mouseClick(w->Long, Qt::LeftButton);
+    QTest::mouseClick(w->Fast, Qt::LeftButton);
+    QTest::mouseClick(w->Ninety, Qt::LeftButton);
+    QCOMPARE(Module1::High, 4); // chosen, not yet read
+    QCOMPARE(Module1::Speed, 1600);
+
+    QTest::mouseClick(w->NewGame, Qt::LeftButton);
+    QCOMPARE(Module1::Low, 6);
+    QCOMPARE(Module1::High, 8);
+    QCOMPARE(Module1::Speed, 150);
+    QCOMPARE(w->SpeedTimer->interval(), 150);
+    QCOMPARE(Module1::Seconds, 90);
+    QCOMPARE(w->TimeDisplay->text(), QStringLiteral("90"));
+
+    QTest::mouseClick(w->Short, Qt::LeftButton);
+    QTest::mouseClick(w->Slow, Qt::LeftButton);
+    QVERIFY(w->Long->isChecked() && w->Fast->isChecked());
+    finishTurn();
+    QTest::mouseClick(w->NewTurn, Qt::LeftButton);
+    QCOMPARE(Module1::Speed, 150);
+    QCOMPARE(Module1::Seconds, 90);
+}
+
+void tst_GameFlow::endOfGameQualifies_data()
+{
+    QTest::addColumn<QString>("tenthScore");
+    QTest::addColumn<qint32>("total");
+    QTest::addColumn<bool>("qualifies");
+    QTest::newRow("equal to the tenth") << "50" << 50 << false;
+    QTest::newRow("one point more") << "50" << 51 << true;
+    QTest::newRow("empty tenth, any points") << "" << 14 << true;
+    QTest::newRow("zero tenth, any points") << "0" << 14 << true;
+    QTest::newRow("no hit never") << "" << 0 << false;
+}
+
+void tst_GameFlow::endOfGameQualifies()
+{
+    QFETCH(QString, tenthScore);
+    QFETCH(qint32, total);
+    QFETCH(bool, qualifies);
+    writeTenthScore(tenthScore);
+    QVERIFY(openWindow());
+    w->NewGame_Action();
+    for (int turn = 2; turn <= 5; ++turn) {
+        finishTurn();
+        w->NewTurn_Action();
+    }
+    Module1::TotalPoints = total;
+    finishTurn();
+
+    QCOMPARE(WindowRegistry::find(QStringLiteral("Congratulations")) != nullptr, qualifies);
+    QCOMPARE(sounds->played.count(u"OK3.wav"), qualifies ? 1 : 0);
+}
+
+void tst_GameFlow::soundOffDuringATurnSilencesTheRest()
+{
+    QVERIFY(openWindow());
+    w->NewGame_Action();
+    scoreAHit();
+    Module1::SoundFlag = false;
+    w->ThisWord->setText(QStringLiteral("cat"));
+    for (int step = 0; step < 4; ++step)
+        w->SpeedTimer_Action();
+    w->Enter_Action();
+    QCOMPARE(Module1::WordCount, 2);
+    for (int turn = 2; turn <= 5; ++turn) {
+        finishTurn();
+        w->NewTurn_Action();
+    }
+    finishTurn();
+    QVERIFY(Congratulations::instance()->isVisible());
+    QCOMPARE(sounds->played, QStringList{"Laser.wav"});
+    QCOMPARE(sounds->opened, QStringList{"Laser.wav"});
+}
+
+void tst_GameFlow::turnRunsOnRealTimers()
+{
+    QVERIFY(openWindow());
+    QTest::mouseClick(w->NewGame, Qt::LeftButton);
+    // A shorter second and step, so that the 30 ticks of the turn pass quickly.
+    w->TurnTimer->setInterval(10);
+    w->SpeedTimer->setInterval(5);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->TurnTimer->isActive(), 5000);
+    QVERIFY(!w->SpeedTimer->isActive());
+    QCOMPARE(w->Banner->text(), QStringLiteral("Turn Over"));
+    QCOMPARE(Module1::Seconds, 0);
+    QVERIFY(w->PlayString->text() != QString(94, u' '));
+    QCOMPARE(sounds->played, QStringList{"Microwave.wav"});
+}
+
+void tst_GameFlow::entryFieldKeepsTheFocusDuringATurn()
+{
+    QVERIFY(openWindow());
+    QTest::mouseClick(w->NewGame, Qt::LeftButton);
+    QTest::keyClick(w->ThisWord, Qt::Key_C);
+    QTest::keyClick(w->ThisWord, Qt::Key_Tab);
+    QTest::mouseClick(w->PlayString, Qt::LeftButton);
+    w->Kagi1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("at"));
+    QCOMPARE(w->ThisWord->text(), QStringLiteral("cat"));
+
+    // Between turns the window is the player's again.
+    finishTurn();
+    w->Kagi1->setFocus();
+    QCOMPARE(QApplication::focusWidget(), w->Kagi1);
+}
+
+QTEST_MAIN(tst_GameFlow)
+#include "tst_gameflow.moc"

@@ -1,0 +1,148 @@
+// The settings file at start and at close: a first run writes the defaults and
+// starts with sound on and 60-second turns; what the file says selects the
+// options and the Sound menu's mark; what the player chose is written when the
+// main window closes and comes back at the next start.
+#include "app.h"
+#include "files.h"
+#include "menubar1.h"
+#include "module1.h"
+#include "startup.h"
+#include "testsupport.h"
+#include "window1.h"
+
+#include <QRadioButton>
+#include <QTest>
+
+class tst_Settings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void firstRunWritesTheDefaults();
+    void fileChoosesSoundAndOptions_data();
+    void fileChoosesSoundAndOptions();
+    void choicesComeBackAtTheNextStart();
+
+private:
+    Window1 *start();
+    void closeAndRestart();
+    QStringList settingsLines() const;
+    QString settingsPath() const { return preferences->file(QStringLiteral("glyphtrain.plist")); }
+
+    std::unique_ptr<TestSupport::FreshPreferences> preferences;
+    std::unique_ptr<App> app;
+};
+
+void tst_Settings::init()
+{
+    preferences = std::make_unique<TestSupport::FreshPreferences>();
+    WriteTextLines(preferences->file(QStringLiteral("glyphtraindictionary.txt")), {QStringLiteral("cat")});
+}
+
+void tst_Settings::cleanup()
+{
+    TestSupport::resetProgram();
+    app.reset();
+    preferences.reset();
+}
+
+Window1 *tst_Settings::start()
+{
+    TestSupport::resetProgram();
+    app = std::make_unique<App>();
+    StartUp(*app);
+    return Window1::instance();
+}
+
+void tst_Settings::closeAndRestart()
+{
+    Window1::instance()->close();
+    start();
+}
+
+QStringList tst_Settings::settingsLines() const
+{
+    QStringList lines;
+    ReadTextLines(settingsPath(), &lines);
+    return lines;
+}
+
+void tst_Settings::firstRunWritesTheDefaults()
+{
+    Window1 *w = start();
+    QCOMPARE(settingsLines(), QStringList({"True", "Short", "Slow", "60"}));
+    QVERIFY(Module1::SoundFlag);
+    QVERIFY(MenuBar1::instance()->SoundOn()->isChecked());
+    QVERIFY(!MenuBar1::instance()->SoundOff()->isChecked());
+    // The first reset read the layout's 30 seconds; the file's 60 count from
+    // the first Start Game.
+    QCOMPARE(Module1::Seconds, 30);
+    w->NewGame_Action();
+    QCOMPARE(Module1::Seconds, 60);
+    QCOMPARE(Module1::Low, 2);
+    QCOMPARE(Module1::High, 4);
+    QCOMPARE(Module1::Speed, 1600);
+}
+
+void tst_Settings::fileChoosesSoundAndOptions_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<QString>("selected"); // the three selected buttons
+
+    QTest::newRow("sound off") << QStringList{"False", "Long", "Fast", "90"} << false << "Long Fast Ninety";
+    QTest::newRow("other first line") << QStringList{"yes", "Medium Length", "Medium Speed", "30"} << false
+                                      << "MediumLength MediumSpeed Thirty";
+    QTest::newRow("captions change nothing") << QStringList{"True", "Medium", "Medium", "60"} << true
+                                             << "Short Slow Sixty";
+    QTest::newRow("one line keeps the layout") << QStringList{"True"} << true << "Short Slow Thirty";
+    QTest::newRow("empty file") << QStringList{} << false << "Short Slow Thirty";
+}
+
+void tst_Settings::fileChoosesSoundAndOptions()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, soundOn);
+    QFETCH(QString, selected);
+    QVERIFY(WriteTextLines(settingsPath(), lines));
+
+    Window1 *w = start();
+    QCOMPARE(Module1::SoundFlag, soundOn);
+    QCOMPARE(MenuBar1::instance()->SoundOn()->isChecked(), soundOn);
+    QCOMPARE(MenuBar1::instance()->SoundOff()->isChecked(), !soundOn);
+    QStringList checked;
+    for (QRadioButton *option : w->findChildren<QRadioButton *>()) {
+        if (option->isChecked())
+            checked << option->objectName();
+    }
+    QCOMPARE(checked.join(u' '), selected);
+    QCOMPARE(settingsLines(), lines);
+}
+
+void tst_Settings::choicesComeBackAtTheNextStart()
+{
+    Window1 *w = start();
+    w->NewGame_Action();
+    w->EndGame_Action();
+    w->Long->setChecked(true);
+    w->Fast->setChecked(true);
+    w->Ninety->setChecked(true);
+    MenuBar1::instance()->SoundOff()->trigger();
+    closeAndRestart();
+
+    QCOMPARE(settingsLines(), QStringList({"False", "Long", "Fast", "90"}));
+    w = Window1::instance();
+    QVERIFY(w->Long->isChecked() && w->Fast->isChecked() && w->Ninety->isChecked());
+    QVERIFY(!Module1::SoundFlag);
+    QVERIFY(MenuBar1::instance()->SoundOff()->isChecked());
+
+    MenuBar1::instance()->SoundOn()->trigger();
+    closeAndRestart();
+    QCOMPARE(settingsLines().value(0), QStringLiteral("True"));
+    QVERIFY(Module1::SoundFlag);
+}
+
+QTEST_MAIN(tst_Settings)
+#include "tst_settings.moc"
