@@ -138,16 +138,22 @@ void Window1::createControls()
     StaticText1 = label(content, "StaticText1", {428, 156, 120, 20}, QStringLiteral("Words this turn:"), Qt::AlignRight);
     StaticText2 = label(content, "StaticText2", {428, 181, 120, 20}, QStringLiteral("Points this turn:"), Qt::AlignRight);
     StaticText3 = label(content, "StaticText3", {428, 206, 120, 20}, QStringLiteral("Total Points:"), Qt::AlignRight);
-    NWords = label(content, "NWords", {565, 155, 30, 20}, QStringLiteral("N"), Qt::AlignHCenter);
-    NPoints = label(content, "NPoints", {565, 181, 30, 20}, QStringLiteral("N"), Qt::AlignHCenter);
+    // Ten pixels wider than designed, about the same centre: a long turn can
+    // score four digits, which 30 pixels of bold digits cannot show.
+    NWords = label(content, "NWords", {560, 155, 40, 20}, QStringLiteral("N"), Qt::AlignHCenter);
+    NPoints = label(content, "NPoints", {560, 181, 40, 20}, QStringLiteral("N"), Qt::AlignHCenter);
     TPoints = label(content, "TPoints", {555, 207, 50, 20}, QStringLiteral("N"), Qt::AlignHCenter);
     TimeDisplay = label(content, "TimeDisplay", {295, 122, 30, 20}, QStringLiteral("NN"), Qt::AlignHCenter);
     colour(TimeDisplay, QColor(0x1A, 0x0A, 0xFF));
     EndGame = button(content, "EndGame", {465, 246, 100, 20}, QStringLiteral("End Game"));
     TurnTag = label(content, "TurnTag", {213, 278, 150, 20}, QStringLiteral("Turn Number:"), Qt::AlignRight);
-    TurnTag->setFont(sized(bold, QStringLiteral("Helvetica Neue"), 20));
+    // Where Helvetica Neue is missing, Helvetica or its metric twin keeps the
+    // caption inside its box (the usual fallback, DejaVu Sans, is too wide).
+    QFont turnFont = sized(bold, QString(), 20);
+    turnFont.setFamilies({QStringLiteral("Helvetica Neue"), QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
+    TurnTag->setFont(turnFont);
     TurnNo = label(content, "TurnNo", {377, 278, 22, 20}, QStringLiteral("5"), Qt::AlignHCenter);
-    TurnNo->setFont(sized(bold, QStringLiteral("Helvetica Neue"), 20));
+    TurnNo->setFont(turnFont);
 
     TurnTimer = new QTimer(this);
     TurnTimer->setObjectName(QStringLiteral("TurnTimer"));

@@ -26,6 +26,8 @@ private slots:
     void cleanup();
     void opensIdle();
     void marqueeShowsAllItsCharacters();
+    void labelsShowTheirLongestTexts_data();
+    void labelsShowTheirLongestTexts();
     void tabOrder();
     void returnPressesTheEnabledDefaultButton();
     void supportButtonOnlyOpensTheOrderPage();
@@ -83,6 +85,34 @@ void tst_Window1::marqueeShowsAllItsCharacters()
     const QRect inside = w->PlayString->contentsRect();
     QVERIFY(QFontMetricsF(w->PlayString->font()).horizontalAdvance(widest) < inside.width());
     QVERIFY(w->PlayString->font().pixelSize() >= 9);
+}
+
+void tst_Window1::labelsShowTheirLongestTexts_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("turn caption") << "TurnTag" << "Turn Number:";
+    QTest::newRow("turn number") << "TurnNo" << "5";
+    QTest::newRow("turn over") << "Banner" << "Turn Over";
+    QTest::newRow("game over") << "Banner" << "Game Over";
+    QTest::newRow("words caption") << "StaticText1" << "Words this turn:";
+    QTest::newRow("points caption") << "StaticText2" << "Points this turn:";
+    QTest::newRow("total caption") << "StaticText3" << "Total Points:";
+    QTest::newRow("words") << "NWords" << "99";
+    QTest::newRow("points") << "NPoints" << "1000";
+    QTest::newRow("total") << "TPoints" << "10000";
+    QTest::newRow("seconds") << "TimeDisplay" << "90";
+}
+
+void tst_Window1::labelsShowTheirLongestTexts()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    auto *shown = Window1::instance()->findChild<QLabel *>(label);
+    QVERIFY(shown);
+    QVERIFY2(shown->fontMetrics().horizontalAdvance(text) <= shown->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 px for %2 px").arg(shown->fontMetrics().horizontalAdvance(text))
+                            .arg(shown->contentsRect().width())));
 }
 
 void tst_Window1::tabOrder()
