@@ -359,18 +359,7 @@ void Window1::NewGame_Action()
 {
     Initialize();
     NewGame->setEnabled(false);
-    Module1::NoTurn = 1;
-    TurnNo->setText(Str(Module1::NoTurn));
-    TurnNo->show();
-    TurnTag->show();
-    TurnTimer->setInterval(1000);
-    TurnTimer->start();
-    TimeDisplay->setText(Str(Module1::Seconds));
-    TimeDisplay->show();
-    ThisWord->setEnabled(true);
-    ThisWord->setFocus();
-    Banner->hide();
-    SpeedTimer->start();
+    beginTurn(1);
     for (QGroupBox *options : {GroupBox1, GroupBox2, GroupBox3})
         options->setEnabled(false);
 }
@@ -380,7 +369,14 @@ void Window1::NewTurn_Action()
     InitializeSome();
     HandleOptions();
     setDefault(NewGame, false);
-    Module1::NoTurn += 1;
+    beginTurn(Module1::NoTurn + 1);
+}
+
+// Shows the turn's number and its seconds, starts the countdown and the
+// marquee, and hands the player the entry field.
+void Window1::beginTurn(qint32 turn)
+{
+    Module1::NoTurn = turn;
     TurnNo->setText(Str(Module1::NoTurn));
     TurnNo->show();
     TurnTag->show();

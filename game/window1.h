@@ -86,6 +86,7 @@ protected:
 private:
     void createControls();
     void bindHandlers();
+    void beginTurn(qint32 turn);
     void keepTypingFocus(QWidget *focused);
 
     DefaultButton *defaultButtons;

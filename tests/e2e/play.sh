@@ -7,12 +7,7 @@
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xsession.sh" "$1"
 
-printf 'cat\n' > "$XDG_CONFIG_HOME/glyphtraindictionary.txt"
-printf 'False\nShort\nFast\n30\n' > "$XDG_CONFIG_HOME/glyphtrain.plist"
-
-start_game
-window=$(game_window) || fail "the main window did not show"
-xdotool windowfocus --sync "$window"
+start_one_word_game
 
 # Snapshot of a control's box on screen (content-area pixels, as in the layout).
 snapshot() {
