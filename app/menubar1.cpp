@@ -1,22 +1,5 @@
 #include "menubar1.h"
 
-namespace {
-MenuBar1 *implicitInstance = nullptr;
-}
-
-MenuBar1 *MenuBar1::instance()
-{
-    if (!implicitInstance)
-        implicitInstance = new MenuBar1;
-    return implicitInstance;
-}
-
-void MenuBar1::release()
-{
-    delete implicitInstance;
-    implicitInstance = nullptr;
-}
-
 MenuBar1::MenuBar1()
 {
     Untitled0();

@@ -5,16 +5,14 @@
 // The main menu bar: File, Edit, Sound, High Scores, Check For Update and the
 // help menu. One instance, made on first use and kept until the program ends;
 // the application and the main window carry the same one.
-class MenuBar1 : public MenuBarModel
+class MenuBar1 : public SingleMenuBar<MenuBar1>
 {
 public:
-    static MenuBar1 *instance();
-    static void release();
-
     QAction *SoundOn() const { return item(QStringLiteral("SoundOn")); }
     QAction *SoundOff() const { return item(QStringLiteral("SoundOff")); }
 
 private:
+    friend class SingleMenuBar<MenuBar1>;
     MenuBar1();
 
     void Untitled0();

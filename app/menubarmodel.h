@@ -43,6 +43,28 @@ private:
     QList<QMenu *> menus;
 };
 
+// A menu bar class with one instance, made on first use and kept until it is
+// released at the end of the program.
+template <class T>
+class SingleMenuBar : public MenuBarModel
+{
+public:
+    static T *instance()
+    {
+        if (!implicitInstance)
+            implicitInstance = new T;
+        return implicitInstance;
+    }
+    static void release()
+    {
+        delete implicitInstance;
+        implicitInstance = nullptr;
+    }
+
+private:
+    static inline T *implicitInstance = nullptr;
+};
+
 // Undo, cut, copy, paste, clear or select all, named by the Edit item, on the
 // text widget that has the keyboard focus. Read-only text is only copied and
 // selected.

@@ -1,22 +1,5 @@
 #include "menubar2.h"
 
-namespace {
-MenuBar2 *implicitInstance = nullptr;
-}
-
-MenuBar2 *MenuBar2::instance()
-{
-    if (!implicitInstance)
-        implicitInstance = new MenuBar2;
-    return implicitInstance;
-}
-
-void MenuBar2::release()
-{
-    delete implicitInstance;
-    implicitInstance = nullptr;
-}
-
 MenuBar2::MenuBar2()
 {
     Untitled0();
