@@ -1,22 +1,14 @@
 #!/usr/bin/env bash
-# The three sounds really come out: a PulseAudio daemon with a null sink, its
-# monitor recorded while the game's sound layer plays OK3, Laser and Microwave,
-# each recording loud enough; and silence recorded while sound is off.
-set -euo pipefail
-probe=$1
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=offscreen
-cleanup() {
-    pulseaudio --kill 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# The sounds really come out: a PulseAudio daemon with a null sink, its monitor
+# recorded while the installed game, played with keys, hits a word (Laser), and
+# while the game's sound layer plays OK3, Laser and Microwave, each recording
+# loud enough; and silence recorded while sound is off.
+# Usage: sounds.sh <build dir> <sound probe>
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/xsession.sh" "$1"
+probe=$2
+export HOME=$work
+trap 'pulseaudio --kill 2>/dev/null || true; cleanup' EXIT
 
 pulseaudio -D --exit-idle-time=-1 --disallow-exit --disable-shm=true -n \
     --load="module-null-sink sink_name=test_sink" \
@@ -24,23 +16,41 @@ pulseaudio -D --exit-idle-time=-1 --disallow-exit --disable-shm=true -n \
 for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl set-default-sink test_sink
 
-# Prints the largest amplitude (0 to 1) recorded while the probe runs.
+# Prints the largest amplitude (0 to 1) recorded while the command runs.
 loudest() {
     parec -d test_sink.monitor --latency-msec=20 --file-format=wav "$work/rec.wav" &
     local recorder=$!
     sleep 0.3
-    "$probe" "$@" || fail "the probe failed ($?) playing $*"
+    "$@" || fail "$* failed ($?)"
     sleep 0.3
     kill -TERM "$recorder"
     wait "$recorder" || true
     sox "$work/rec.wav" -n stat 2>&1 | awk '/Maximum amplitude/ { print $3 }'
 }
+heard() {
+    awk -v a="$2" 'BEGIN { exit !(a > 0.05) }' || fail "$1 was not heard (maximum amplitude $2)"
+    echo "$1 heard: maximum amplitude $2"
+}
 
+# A hit in the installed game, with sound on: its back end comes from the
+# prefix's lib/glyphtrain, its sound from share/glyphtrain.
+hit_a_word() {
+    start_one_word_game True
+    xdotool key Return # Start Game
+    sleep 1.2
+    xdotool type --delay 20 cat
+    xdotool key Return
+    # The server may hold up to two seconds of sound before it plays it.
+    sleep 3.5
+    xdotool key ctrl+q
+    wait_for_exit 10
+}
+heard "Laser from the installed game" "$(loudest hit_a_word)"
+
+export QT_QPA_PLATFORM=offscreen
 for sound in OK3 Laser Microwave; do
-    amplitude=$(loudest "$sound")
-    awk -v a="$amplitude" 'BEGIN { exit !(a > 0.05) }' || fail "$sound was not heard (maximum amplitude $amplitude)"
-    echo "$sound heard: maximum amplitude $amplitude"
+    heard "$sound" "$(loudest "$probe" "$sound")"
 done
-amplitude=$(loudest Laser off)
+amplitude=$(loudest "$probe" Laser off)
 awk -v a="$amplitude" 'BEGIN { exit !(a < 0.001) }' || fail "a sound came out with sound off ($amplitude)"
 echo "sound off: silence (maximum amplitude $amplitude)"

@@ -40,11 +40,11 @@ done
 exec 3>&-
 export DISPLAY=":$(cat "$work/display")"
 
-# A game of one short word, no sound, Fast and 30-second turns, on screen and
-# focused; its window's X id in $window.
+# A game of one short word, Fast and 30-second turns, sound as $1 says (True
+# or False, default False), on screen and focused; its window's X id in $window.
 start_one_word_game() {
     printf 'cat\n' > "$XDG_CONFIG_HOME/glyphtraindictionary.txt"
-    printf 'False\nShort\nFast\n30\n' > "$XDG_CONFIG_HOME/glyphtrain.plist"
+    printf '%s\nShort\nFast\n30\n' "${1:-False}" > "$XDG_CONFIG_HOME/glyphtrain.plist"
     start_game
     window=$(game_window) || fail "the main window did not show"
     xdotool windowfocus --sync "$window"
