@@ -16,6 +16,17 @@ QString endTag(const QString &tagName)
     return QStringLiteral("</") + tagName + u'>';
 }
 
+namespace {
+
+// The white space that indents a pretty-printed document: blanks, tabs and
+// line breaks.
+bool isLayoutSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+} // namespace
+
 QString returnValue(const QString &content, const QString &tagName)
 {
     const QString start = startTag(tagName);
@@ -26,7 +37,13 @@ QString returnValue(const QString &content, const QString &tagName)
     const qint32 endAt = InStr(textAt, content, endTag(tagName));
     if (endAt == 0)
         return QString();
-    return Mid(content, textAt, endAt - textAt);
+    qsizetype first = textAt - 1;
+    qsizetype end = endAt - 1;
+    while (first < end && isLayoutSpace(content[first]))
+        ++first;
+    while (end > first && isLayoutSpace(content[end - 1]))
+        --end;
+    return content.mid(first, end - first);
 }
 
 bool isCurrentVersion(const QString &newVersion, qint32 major, qint32 minor, qint32 bug)

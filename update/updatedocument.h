@@ -9,8 +9,10 @@ namespace UpdateDocument {
 QString startTag(const QString &tagName);
 QString endTag(const QString &tagName);
 
-// The text of the first element named `tagName`, unchanged; "" when the
-// document lacks the element or no end tag follows its start tag.
+// The text of the first element named `tagName`, without the blanks, tabs
+// and line breaks around it (a document laid out on several lines indents its
+// elements' texts) and otherwise unchanged; "" when the document lacks the
+// element or no end tag follows its start tag.
 QString returnValue(const QString &content, const QString &tagName);
 
 // True when the first three fields of `newVersion` ("1.3.0"), read as numbers,

@@ -144,12 +144,12 @@ void tst_UpdateCheck::otherVersionOffered_data()
     const QByteArray older = QByteArray::number(AppVersion::MajorVersion - 1) + ".9.9";
     QTest::newRow("newer, free") << document(newer) << QString(newer) << true << "A better game.";
     QTest::newRow("older is offered too") << document(older) << QString(older) << true << "A better game.";
-    QTest::newRow("Free with a blank before") << document(newer, "d", " Yes") << QString(newer) << false << "d";
-    QTest::newRow("Free with a blank after") << document(newer, "d", "Yes ") << QString(newer) << false << "d";
+    QTest::newRow("Free with blanks around") << document(newer, "d", " Yes\n") << QString(newer) << true << "d";
+    QTest::newRow("Free with a blank inside") << document(newer, "d", "Y es") << QString(newer) << false << "d";
     QTest::newRow("Free in lower case") << document(newer, "d", "yes") << QString(newer) << false << "d";
     QTest::newRow("Free empty, Description empty") << document(newer, "", "") << QString(newer) << false << "";
-    QTest::newRow("version with blanks shown as it stands")
-        << document(" " + newer + " ") << QString(" " + newer + " ") << true << "A better game.";
+    QTest::newRow("version and description shown without the blanks around them")
+        << document("\n  " + newer + " ", "\n\tA better game.\r\n") << QString(newer) << true << "A better game.";
     QTest::newRow("markup and entities shown unchanged")
         << document("<b>2.0</b>", "<h1>Big</h1> &amp; <img src=\"http://127.0.0.1:1/x.png\"> <a href=\"x\">x</a>")
         << "<b>2.0</b>" << true << "<h1>Big</h1> &amp; <img src=\"http://127.0.0.1:1/x.png\"> <a href=\"x\">x</a>";

@@ -1,6 +1,6 @@
 // The update document is read by plain text search: the text between the
-// first start tag and the next end tag, unchanged, or "" when either is
-// missing; the version is current only when its first three fields equal the
+// first start tag and the next end tag, without the blanks, tabs and line
+// breaks around it and otherwise unchanged, or "" when either is missing; the version is current only when its first three fields equal the
 // running version as numbers; a text shown from it is cut to what a dialog
 // can show.
 #include "updatedocument.h"
@@ -15,6 +15,8 @@ private slots:
     void tags();
     void returnValue_data();
     void returnValue();
+    void indentedDocument_data();
+    void indentedDocument();
     void isCurrentVersion_data();
     void isCurrentVersion();
     void shownText_data();
@@ -35,7 +37,18 @@ void tst_UpdateDocument::returnValue_data()
     QTest::newRow("inside a document")
         << "<?xml version=\"1.0\"?><Update><CurrentVersion>1.4.0</CurrentVersion><Free>Yes</Free></Update>"
         << "1.4.0";
-    QTest::newRow("blanks and line breaks kept") << "<CurrentVersion> 1.4\n.0 </CurrentVersion>" << " 1.4\n.0 ";
+    QTest::newRow("blanks and line breaks inside kept") << "<CurrentVersion>1.4\n .0</CurrentVersion>" << "1.4\n .0";
+    QTest::newRow("blanks around") << "<CurrentVersion>  1.4.0 </CurrentVersion>" << "1.4.0";
+    QTest::newRow("tabs around") << "<CurrentVersion>\t1.4.0\t\t</CurrentVersion>" << "1.4.0";
+    QTest::newRow("indented on a line of its own, LF")
+        << "<Update>\n  <CurrentVersion>\n    1.4.0\n  </CurrentVersion>\n</Update>" << "1.4.0";
+    QTest::newRow("indented on a line of its own, CR LF")
+        << "<Update>\r\n\t<CurrentVersion>\r\n\t\t1.4.0\r\n\t</CurrentVersion>\r\n</Update>" << "1.4.0";
+    QTest::newRow("line breaks around, CR") << "<CurrentVersion>\r1.4.0\r</CurrentVersion>" << "1.4.0";
+    QTest::newRow("only white space") << "<CurrentVersion> \t\r\n </CurrentVersion>" << "";
+    QTest::newRow("other white space kept")
+        << QString::fromUtf8("<CurrentVersion>\u00A01.4.0\u2003</CurrentVersion>") << QString::fromUtf8("\u00A01.4.0\u2003");
+    QTest::newRow("entity for a blank kept") << "<CurrentVersion>&#32;1.4.0</CurrentVersion>" << "&#32;1.4.0";
     QTest::newRow("markup and entities kept")
         << "<CurrentVersion><b>1.4</b> &amp; &lt;x&gt;</CurrentVersion>" << "<b>1.4</b> &amp; &lt;x&gt;";
     QTest::newRow("first element counts")
@@ -58,6 +71,39 @@ void tst_UpdateDocument::returnValue()
     QFETCH(QString, content);
     QFETCH(QString, expected);
     QCOMPARE(UpdateDocument::returnValue(content, QStringLiteral("CurrentVersion")), expected);
+}
+
+// Every element of a document laid out on several lines reads as its bare
+// text: the running version is current, "Yes" is free.
+void tst_UpdateDocument::indentedDocument_data()
+{
+    QTest::addColumn<QString>("lineEnd");
+    QTest::addColumn<QString>("indent");
+
+    QTest::newRow("LF, blanks") << "\n" << "  ";
+    QTest::newRow("CR LF, tabs") << "\r\n" << "\t";
+    QTest::newRow("CR, blanks and tabs") << "\r" << " \t";
+}
+
+void tst_UpdateDocument::indentedDocument()
+{
+    QFETCH(QString, lineEnd);
+    QFETCH(QString, indent);
+    QString document = QStringLiteral("<?xml version=\"1.0\"?>") + lineEnd + QStringLiteral("<Update>") + lineEnd;
+    for (const auto &[tag, text] : {std::pair(QStringLiteral("CurrentVersion"), QStringLiteral("1.3.0")),
+                                    std::pair(QStringLiteral("Description"), QStringLiteral("New words.") + lineEnd
+                                                                                 + QStringLiteral("New sounds.")),
+                                    std::pair(QStringLiteral("Free"), QStringLiteral("Yes"))})
+        document += indent + u'<' + tag + u'>' + lineEnd + indent + indent + text + lineEnd + indent + QStringLiteral("</")
+                    + tag + u'>' + lineEnd;
+    document += QStringLiteral("</Update>") + lineEnd;
+
+    const QString version = UpdateDocument::returnValue(document, QStringLiteral("CurrentVersion"));
+    QCOMPARE(version, QStringLiteral("1.3.0"));
+    QVERIFY(UpdateDocument::isCurrentVersion(version, 1, 3, 0));
+    QCOMPARE(UpdateDocument::returnValue(document, QStringLiteral("Description")),
+             QStringLiteral("New words.") + lineEnd + QStringLiteral("New sounds."));
+    QCOMPARE(UpdateDocument::returnValue(document, QStringLiteral("Free")), QStringLiteral("Yes"));
 }
 
 void tst_UpdateDocument::isCurrentVersion_data()
