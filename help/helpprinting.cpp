@@ -12,7 +12,9 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -24,8 +26,6 @@ constexpr qreal BodyHeight = 672;
 constexpr qreal FooterBaseline = 720;
 constexpr qreal PageNumberLeft = 40;
 constexpr qreal TimeStampLeft = 100;
-// Keeps the clip of a block off its edges; far less than a line's height.
-constexpr qreal EdgeGap = 0.5;
 
 std::unique_ptr<QPrinter> systemPrintDialog()
 {
@@ -48,14 +48,14 @@ QFont pageFont(const QString &family, bool bold)
 }
 
 // Lays a text out at a fixed width and draws it in blocks of a fixed height,
-// each block going on where the one before ended. A line never straddles two
-// blocks. The text takes the font and colour that the painter had when the
-// printer was made.
+// each block going on with the line after the last one drawn, so every line is
+// drawn once, whole, inside one block. The text takes the font and colour that
+// the painter had when the printer was made.
 class StyledTextPrinter
 {
 public:
     StyledTextPrinter(const QString &text, const QPainter &painter, qreal width, qreal blockHeight)
-        : colour(painter.pen().color())
+        : colour(painter.pen().color()), blockHeight(blockHeight)
     {
         document.setDocumentMargin(0);
         document.setUseDesignMetrics(true);
@@ -64,34 +64,54 @@ public:
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         document.setDefaultTextOption(option);
         document.setPlainText(text);
-        // Last: setting the text width after the page size would drop the page
-        // height and leave the whole text in one block.
-        document.setPageSize(QSizeF(width, blockHeight));
+        document.setTextWidth(width);
+        document.documentLayout()->documentSize(); // lays out every paragraph now
+        paragraph = document.begin();
+        skipEmptyLayouts();
     }
 
-    bool atEnd() const { return nextBlock >= document.pageCount(); }
+    bool atEnd() const { return !paragraph.isValid(); }
 
     void DrawBlock(QPainter &painter, qreal x, qreal y)
     {
-        const QSizeF block = document.pageSize();
-        const qreal top = nextBlock * block.height();
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.palette.setColor(QPalette::Text, colour);
-        // Only the block's own lines. The layout also draws the lines that
-        // merely touch the clip, such as the next block's first line, which
-        // starts on this block's bottom edge; so the clip stays off both edges.
-        context.clip = QRectF(0, top, block.width(), block.height()).adjusted(0, EdgeGap, 0, -EdgeGap);
         painter.save();
-        painter.translate(x, y - top);
-        document.documentLayout()->draw(&painter, context);
+        painter.setPen(colour);
+        qreal blockTop = 0;
+        bool first = true;
+        while (!atEnd()) {
+            const QTextLayout *layout = paragraph.layout();
+            const QTextLine line = layout->lineAt(lineInParagraph);
+            const qreal top = layout->position().y() + line.y();
+            if (first)
+                blockTop = top;
+            // A line that would cross the block's bottom edge starts the next
+            // block; the first line of a block always goes in, or a line
+            // taller than a block would never be drawn.
+            else if (top + line.height() - blockTop > blockHeight)
+                break;
+            first = false;
+            line.draw(&painter, QPointF(x, y - blockTop) + layout->position());
+            if (++lineInParagraph >= layout->lineCount()) {
+                paragraph = paragraph.next();
+                lineInParagraph = 0;
+                skipEmptyLayouts();
+            }
+        }
         painter.restore();
-        ++nextBlock;
     }
 
 private:
+    void skipEmptyLayouts()
+    {
+        while (paragraph.isValid() && paragraph.layout()->lineCount() == 0)
+            paragraph = paragraph.next();
+    }
+
     QTextDocument document;
     QColor colour;
-    int nextBlock = 0;
+    qreal blockHeight;
+    QTextBlock paragraph;
+    int lineInParagraph = 0;
 };
 
 void drawFooter(QPainter &g, qint32 pageNumber, const QString &timeStamp)

@@ -8,6 +8,7 @@
 #include "testsupport.h"
 #include "window1.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDateTime>
 #include <QFontInfo>
@@ -20,6 +21,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -41,20 +44,22 @@ struct Word
 {
     QString text;
     QPointF topLeft; // in points from the paper's top-left corner
+    qreal bottom = 0;
 };
 
 // The words of every page, in reading order.
 QList<QList<Word>> pdfWords(const QString &pdf)
 {
     const QRegularExpression element(QStringLiteral(
-        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     QList<QList<Word>> pages;
     for (const QRegularExpressionMatch &match :
          element.globalMatch(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}))) {
-        if (match.captured(3).isEmpty())
+        if (match.captured(4).isEmpty())
             pages.append(QList<Word>());
         else
-            pages.last().append({match.captured(3), QPointF(match.captured(1).toDouble(), match.captured(2).toDouble())});
+            pages.last().append({match.captured(4), QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                                 match.captured(3).toDouble()});
     }
     return pages;
 }
@@ -108,6 +113,35 @@ QString numberedText(qreal pages, int longest)
         height += ((words.size() + 12) / 13) * lineHeight;
     }
     return paragraphs.join(u'\n');
+}
+
+// `count` numbered words in one paragraph.
+QString longParagraph(int count)
+{
+    QStringList words;
+    for (int word = 1; word <= count; ++word)
+        words << QStringLiteral("p%1").arg(word, 4, 10, QLatin1Char('0'));
+    return words.join(u' ');
+}
+
+// Paragraphs of one line each, `lines` of them; `perBlock` is how many
+// such lines fill a block of the body to its edge.
+QString oneLineParagraphs(int lines)
+{
+    QStringList paragraphs;
+    for (int line = 1; line <= lines; ++line)
+        paragraphs << QStringLiteral("line%1").arg(line, 4, 10, QLatin1Char('0'));
+    return paragraphs.join(u'\n');
+}
+
+int linesPerBlock()
+{
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setUseDesignMetrics(true);
+    document.setDefaultFont(pageFont(QStringLiteral("Courier"), true));
+    document.setPlainText(QStringLiteral("line"));
+    return int(672 / document.documentLayout()->blockBoundingRect(document.begin()).height());
 }
 
 } // namespace
@@ -230,6 +264,20 @@ void tst_HelpPrinting::printedPages_data()
     QTest::newRow("three pages, breaks inside paragraphs") << numberedText(2.5, 30) << 3;
     QTest::newRow("ten pages") << numberedText(9.5, 1) << 10;
     QTest::newRow("empty text") << QStringLiteral("") << 1;
+    QTest::newRow("one paragraph of 2,000 words") << longParagraph(2000) << 4;
+    QStringList pageLong;
+    for (int paragraph = 0; paragraph < 4; ++paragraph)
+        pageLong << longParagraph(750).replace(u'p', QChar(u'a' + paragraph));
+    QTest::newRow("four paragraphs of about a page each") << pageLong.join(u'\n') << 5;
+    const int perBlock = linesPerBlock();
+    QTest::newRow("lines one short of a block's edge") << oneLineParagraphs(perBlock - 1) << 1;
+    QTest::newRow("lines exactly to a block's edge") << oneLineParagraphs(perBlock) << 1;
+    QTest::newRow("lines one past a block's edge") << oneLineParagraphs(perBlock + 1) << 2;
+    QTest::newRow("lines exactly to the second block's edge") << oneLineParagraphs(2 * perBlock) << 2;
+    QStringList longWords;
+    for (int word = 0; word < 40; ++word)
+        longWords << QString(300, QChar(u'a' + word % 26));
+    QTest::newRow("words longer than a line") << longWords.join(u' ') << 4;
 }
 
 void tst_HelpPrinting::printedPages()
@@ -284,10 +332,19 @@ void tst_HelpPrinting::printedPages()
             QVERIFY2(fonts.contains(bodyFont), qPrintable(fonts.join(u' ')));
             QVERIFY(near(pageBody.first().topLeft.x(), printArea.left() + 36));
         }
-        for (const Word &word : std::as_const(pageBody))
+        for (const Word &word : std::as_const(pageBody)) {
+            // Every line inside the body block: 36 to 708 points from the paper's top.
+            QVERIFY2(word.topLeft.y() >= printArea.top() + 36 - 0.5 && word.bottom <= printArea.top() + 708 + 0.5,
+                     qPrintable(QStringLiteral("page %1: %2 from %3 to %4").arg(page).arg(word.text)
+                                    .arg(word.topLeft.y()).arg(word.bottom)));
             body << word.text;
+        }
     }
-    QCOMPARE(body.join(u' '), source.simplified());
+    // A word longer than a line is broken across lines; all else stands word for word.
+    if (source.split(u' ').filter(QRegularExpression(QStringLiteral("^\\S{80,}$"))).isEmpty())
+        QCOMPARE(body.join(u' '), source.simplified());
+    else
+        QCOMPARE(body.join(QString()), source.simplified().remove(u' '));
 }
 
 QTEST_MAIN(tst_HelpPrinting)
