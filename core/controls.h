@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -32,6 +33,16 @@ inline QPushButton *button(QWidget *parent, const char *name, const QRect &geome
 {
     return place(new QPushButton(caption, parent), name, geometry);
 }
+
+// The font of the fixed layouts: the family of `desktop`, plain, at the
+// largest pixel size up to the layouts' own at which their fullest texts fit
+// their boxes, so that every text stands whole whatever size the desktop
+// asks for.
+QFont layoutFont(const QFont &desktop);
+
+// The layouts' colours are given against a light window, so the game's
+// windows keep a light palette of their own under a dark desktop theme.
+QPalette layoutPalette();
 
 // `font` in `family` (when given) at `pixelSize`: the layouts' text sizes are
 // pixels on the screens they were drawn for.

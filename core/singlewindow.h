@@ -1,8 +1,10 @@
 #pragma once
 
+#include "controls.h"
 #include "menudispatch.h"
 #include "windowregistry.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLayout>
@@ -50,6 +52,10 @@ protected:
             flags |= Qt::WindowMinimizeButtonHint;
         this->setWindowFlags(flags);
         contentArea()->setFixedSize(width, height);
+        // The controls are placed in pixels: their texts too are sized in
+        // pixels, and their colours are given against a light window.
+        contentArea()->setFont(layoutFont(QApplication::font()));
+        this->setPalette(layoutPalette());
         if constexpr (std::is_base_of_v<QMainWindow, Base>)
             this->layout()->setSizeConstraint(QLayout::SetFixedSize);
     }

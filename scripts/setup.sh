@@ -3,7 +3,8 @@
 
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
                 fonts-dejavu-core fonts-urw-base35)
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick poppler-utils sox pulseaudio pulseaudio-utils)
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick poppler-utils sox pulseaudio pulseaudio-utils
+               desktop-file-utils fonts-cantarell)
 BENCH_PACKAGES=(hyperfine time)
 
 install_missing() {
