@@ -45,6 +45,12 @@ QFont layoutFont(const QFont &desktop)
 
 QPalette layoutPalette()
 {
-    // Qt's light palette built from a window grey: black text, white fields.
-    return QPalette(QColor(0xEF, 0xEF, 0xEF));
+    // Qt's light palette built from a window grey: black text, white fields;
+    // disabled controls in grey, as Qt's own light style draws them.
+    QPalette palette(QColor(0xEF, 0xEF, 0xEF));
+    const QColor disabledText(0xBE, 0xBE, 0xBE);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Window));
+    return palette;
 }
