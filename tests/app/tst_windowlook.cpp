@@ -328,6 +328,7 @@ void tst_WindowLook::designedColoursReadUnderADarkTheme()
                                                            [](auto a, auto b) { return a.second < b.second; })
                                               ->first);
     QCOMPARE(behind, shown->palette().color(background));
+    QVERIFY2(behind.lightnessF() > 0.8, qPrintable(behind.name()));
     const QColor text = shown->palette().color(foreground);
     QVERIFY2(contrast(text, behind) >= 3.0,
              qPrintable(QStringLiteral("%1 on %2: %3:1").arg(text.name(), behind.name()).arg(contrast(text, behind))));
