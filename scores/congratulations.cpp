@@ -6,7 +6,7 @@
 #include "module1.h"
 #include "textfunctions.h"
 
-#include <QKeyEvent>
+#include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QTimer>
@@ -47,6 +47,7 @@ void Congratulations::offerEntry(qint32 total)
     NameField->setEnabled(false);
     Enter->setEnabled(false);
     typingPause->start();
+    qApp->installEventFilter(this);
     Show();
 }
 
@@ -58,25 +59,26 @@ bool Congratulations::waitsForTypingToPause() const
 // The offered name is selected, so that typing replaces it.
 void Congratulations::openNameField()
 {
+    qApp->removeEventFilter(this);
     NameField->setEnabled(true);
     Enter->setEnabled(true);
     NameField->setFocus();
     NameField->selectAll();
 }
 
-// Every key before the pause starts the wait again; the window's shortcuts
-// still run, but its Return finds "Enter" disabled.
-bool Congratulations::event(QEvent *event)
+// Every key of the program, wherever it goes (the main window may still have
+// the focus when this window shows), starts the wait again; those meant for
+// this window are dropped. Its shortcuts still run, but its Return finds
+// "Enter" disabled.
+bool Congratulations::eventFilter(QObject *watched, QEvent *event)
 {
-    if (typingPause && typingPause->isActive()) {
-        if (event->type() == QEvent::ShortcutOverride) {
-            typingPause->start();
-        } else if (event->type() == QEvent::KeyPress) {
-            typingPause->start();
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        typingPause->start();
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::KeyPress && widget && widget->window() == this)
             return true;
-        }
     }
-    return SingleWindow::event(event);
+    return SingleWindow::eventFilter(watched, event);
 }
 
 QPushButton *Congratulations::defaultButton() const

@@ -40,12 +40,12 @@ public:
     static constexpr int TypingPauseMs = 750;
 
 protected:
-    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void openNameField();
 
     DefaultButton *defaultButtons;
-    QTimer *typingPause = nullptr; // events arrive while the controls are made
+    QTimer *typingPause;
     qint32 gameTotal = 0;
 };

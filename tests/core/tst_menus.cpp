@@ -181,21 +181,22 @@ void tst_Menus::shortcutsActFromEveryWindowButHelp()
     MenuDispatch::setApplication(&application);
 
     QWidget *front = nullptr;
-    if (window == u"Window1")
-        front = Window1::instance();
-    else if (window == u"GameScores")
-        front = GameScores::instance();
-    else if (window == u"Congratulations")
-        front = Congratulations::instance();
-    else if (window == u"AboutBox")
-        front = AboutBox::instance();
-    else if (window == u"selfTest")
-        front = selfTest::instance();
-    else if (window == u"Maintenance")
-        front = Maintenance::instance();
-    else if (Help *help = Help::instance()) {
+    if (window == u"Help") {
+        Help *help = Help::instance();
         help->AddMenuHandler(QStringLiteral("FilePrintHelp"), [&] { ++windowRan; return true; });
         front = help;
+    } else if (window == u"Window1") {
+        front = Window1::instance();
+    } else if (window == u"GameScores") {
+        front = GameScores::instance();
+    } else if (window == u"Congratulations") {
+        front = Congratulations::instance();
+    } else if (window == u"AboutBox") {
+        front = AboutBox::instance();
+    } else if (window == u"selfTest") {
+        front = selfTest::instance();
+    } else {
+        front = Maintenance::instance();
     }
     front->show();
     front->activateWindow();

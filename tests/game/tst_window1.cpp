@@ -120,9 +120,10 @@ void tst_Window1::labelsShowTheirLongestTexts()
 void tst_Window1::tabOrder_data()
 {
     QTest::addColumn<QStringList>("selected");
-    QTest::newRow("first buttons") << QStringList{"Short", "Slow", "Thirty"};
-    QTest::newRow("as a settings file chose") << QStringList{"MediumLength", "Fast", "Sixty"};
-    QTest::newRow("chosen by the player") << QStringList{"Long", "MediumSpeed", "Ninety"};
+    QTest::addColumn<bool>("clicked");
+    QTest::newRow("first buttons") << QStringList{"Short", "Slow", "Thirty"} << false;
+    QTest::newRow("as a settings file chose") << QStringList{"MediumLength", "Fast", "Sixty"} << false;
+    QTest::newRow("chosen by the player") << QStringList{"Long", "MediumSpeed", "Ninety"} << true;
 }
 
 // Tab passes over the labels and enters each box of options at its selected
@@ -130,12 +131,13 @@ void tst_Window1::tabOrder_data()
 void tst_Window1::tabOrder()
 {
     QFETCH(QStringList, selected);
+    QFETCH(bool, clicked);
     Window1 *w = openWindow();
     QVERIFY(w);
     QList<QWidget *> options;
     for (const QString &name : selected) {
         auto *option = w->findChild<QRadioButton *>(name);
-        if (QTest::currentDataTag() == QByteArrayLiteral("chosen by the player"))
+        if (clicked)
             QTest::mouseClick(option, Qt::LeftButton);
         else
             option->setChecked(true);
