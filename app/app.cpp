@@ -40,16 +40,14 @@ bool App::_HelpShow_Action()
 bool App::_SoundOn_Action()
 {
     Module1::SoundFlag = true;
-    MenuBar1::instance()->SoundOn()->setChecked(true);
-    MenuBar1::instance()->SoundOff()->setChecked(false);
+    MenuBar1::instance()->markSound(true);
     return false;
 }
 
 bool App::_SoundOff_Action()
 {
     Module1::SoundFlag = false;
-    MenuBar1::instance()->SoundOff()->setChecked(true);
-    MenuBar1::instance()->SoundOn()->setChecked(false);
+    MenuBar1::instance()->markSound(false);
     return false;
 }
 

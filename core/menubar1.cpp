@@ -1,5 +1,7 @@
 #include "menubar1.h"
 
+#include <QActionGroup>
+
 MenuBar1::MenuBar1()
 {
     Untitled0();
@@ -27,9 +29,13 @@ void MenuBar1::Untitled2()
 {
     const QString sound = QStringLiteral("SoundMenu");
     appendMenu(sound, QStringLiteral("Sound"));
-    // Checkable, but no mark until the settings file or the items set one.
-    appendCommand(sound, QStringLiteral("SoundOn"), QStringLiteral("On"), QString())->setCheckable(true);
-    appendCommand(sound, QStringLiteral("SoundOff"), QStringLiteral("Off"), QString())->setCheckable(true);
+    // Exclusive marks, but none until the settings file or the items set one.
+    auto *marks = new QActionGroup(this);
+    for (QAction *item : {appendCommand(sound, QStringLiteral("SoundOn"), QStringLiteral("On"), QString()),
+                          appendCommand(sound, QStringLiteral("SoundOff"), QStringLiteral("Off"), QString())}) {
+        item->setCheckable(true);
+        marks->addAction(item);
+    }
 }
 
 void MenuBar1::Untitled3()

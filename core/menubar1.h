@@ -10,6 +10,8 @@ class MenuBar1 : public SingleMenuBar<MenuBar1>
 public:
     QAction *SoundOn() const { return item(QStringLiteral("SoundOn")); }
     QAction *SoundOff() const { return item(QStringLiteral("SoundOff")); }
+    // The check mark on "On" or on "Off": the two are exclusive.
+    void markSound(bool on) const { (on ? SoundOn() : SoundOff())->setChecked(true); }
 
 private:
     friend class SingleMenuBar<MenuBar1>;

@@ -34,6 +34,16 @@ void MenuBarModel::attachTo(QMenuBar *bar) const
         bar->addMenu(menu);
 }
 
+void MenuBarModel::offerShortcutsTo(QWidget *window) const
+{
+    for (QMenu *menu : menus) {
+        for (QAction *action : menu->actions()) {
+            if (!action->shortcut().isEmpty())
+                window->addAction(action);
+        }
+    }
+}
+
 QMenu *MenuBarModel::appendMenu(const QString &name, const QString &text)
 {
     auto *menu = new QMenu(text);

@@ -20,6 +20,8 @@ public:
     // The menu or item of this name (menus are found by their Name too).
     QAction *item(const QString &name) const;
     void attachTo(QMenuBar *bar) const;
+    // The items' shortcuts act in `window` too, which shows no bar of its own.
+    void offerShortcutsTo(QWidget *window) const;
 
 protected:
     QMenu *appendMenu(const QString &name, const QString &text);

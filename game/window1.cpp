@@ -8,6 +8,7 @@
 #include "maintenance.h"
 #include "menubar1.h"
 #include "module1.h"
+#include "options.h"
 #include "platform.h"
 #include "settingsfile.h"
 #include "sounds.h"
@@ -15,6 +16,7 @@
 #include "yieldpoint.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -47,6 +49,27 @@ QGroupBox *groupBox(QWidget *parent, const char *name, const QRect &geometry, co
 QRadioButton *radio(QGroupBox *box, const char *name, const QRect &windowGeometry, const QString &caption)
 {
     return place(new QRadioButton(caption, box), name, windowGeometry.translated(-box->pos()));
+}
+
+// One option box's buttons as an exclusive group, each with its index as id.
+// Only the selected button takes Tab, so Tab enters the box at the choice it
+// would change; the arrow keys move within the box.
+QButtonGroup *choiceGroup(QGroupBox *box, std::initializer_list<QRadioButton *> buttons)
+{
+    auto *group = new QButtonGroup(box);
+    int id = 0;
+    for (QRadioButton *button : buttons)
+        group->addButton(button, id++);
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, [group](QAbstractButton *, bool checked) {
+        if (!checked)
+            return;
+        for (QAbstractButton *button : group->buttons()) {
+            const Qt::FocusPolicy policy = button->focusPolicy();
+            button->setFocusPolicy(button->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                                       : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+        }
+    });
+    return group;
 }
 
 void colour(QLabel *label, const QColor &colour)
@@ -129,6 +152,9 @@ void Window1::createControls()
     Thirty = radio(GroupBox3, "Thirty", {294, 190, 100, 20}, QStringLiteral("30 Seconds"));
     Sixty = radio(GroupBox3, "Sixty", {294, 213, 100, 20}, QStringLiteral("60 Seconds"));
     Ninety = radio(GroupBox3, "Ninety", {294, 240, 100, 20}, QStringLiteral("90 Seconds"));
+    WordLengthChoice = choiceGroup(GroupBox1, {Short, MediumLength, Long});
+    SpeedChoice = choiceGroup(GroupBox2, {Slow, MediumSpeed, Fast});
+    TurnChoice = choiceGroup(GroupBox3, {Thirty, Sixty, Ninety});
     Short->setChecked(true);
     Slow->setChecked(true);
     Thirty->setChecked(true);
@@ -186,8 +212,25 @@ void Window1::bindHandlers()
     connect(TurnTimer, &QTimer::timeout, this, &Window1::TurnTimer_Action);
     connect(SpeedTimer, &QTimer::timeout, this, &Window1::SpeedTimer_Action);
     connect(Kagi1, &QPushButton::clicked, this, &Window1::Kagi1_Action);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *focused) { keepTypingFocus(focused); });
+    focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                         [this](QWidget *, QWidget *focused) { keepTypingFocus(focused); });
+}
+
+// Deleting the controls moves the focus: the handler must not see a window
+// that is half gone.
+Window1::~Window1()
+{
+    disconnect(focusWatch);
+}
+
+// The entry field is about to be disabled while it has the focus. Qt would
+// hand the focus to the next enabled control, often "End Game", where the
+// keys the player is still typing would press it: the window keeps the focus
+// on no control instead (Tab still reaches every one).
+void Window1::leaveEntryField()
+{
+    if (focusWidget() == ThisWord)
+        ThisWord->clearFocus();
 }
 
 // While a turn runs, the entry field keeps the keyboard focus: a Tab or a
@@ -261,6 +304,7 @@ void Window1::InitializeSome()
     Module1::FullString = Module1::Spaces;
     TimeDisplay->hide();
     Enter->setEnabled(false);
+    leaveEntryField();
     ThisWord->setEnabled(false);
     NewTurn->setEnabled(false);
     Banner->hide();
@@ -276,31 +320,16 @@ void Window1::InitializeSome()
 
 void Window1::HandleOptions()
 {
-    if (Short->isChecked()) {
-        Module1::Low = 2;
-        Module1::High = 4;
-    } else if (MediumLength->isChecked()) {
-        Module1::Low = 4;
-        Module1::High = 6;
-    } else if (Long->isChecked()) {
-        Module1::Low = 6;
-        Module1::High = 8;
+    // A box with nothing selected leaves its value as it was.
+    if (const int choice = WordLengthChoice->checkedId(); choice >= 0) {
+        Module1::Low = Options::WordLengths[choice].low;
+        Module1::High = Options::WordLengths[choice].high;
     }
-
-    if (Slow->isChecked())
-        Module1::Speed = 1600;
-    else if (MediumSpeed->isChecked())
-        Module1::Speed = 500;
-    else if (Fast->isChecked())
-        Module1::Speed = 150;
+    if (const int choice = SpeedChoice->checkedId(); choice >= 0)
+        Module1::Speed = Options::SpeedMilliseconds[choice];
     SpeedTimer->setInterval(Module1::Speed);
-
-    if (Thirty->isChecked())
-        Module1::Seconds = 30;
-    else if (Sixty->isChecked())
-        Module1::Seconds = 60;
-    else if (Ninety->isChecked())
-        Module1::Seconds = 90;
+    if (const int choice = TurnChoice->checkedId(); choice >= 0)
+        Module1::Seconds = Options::TurnSeconds[choice];
 }
 
 void Window1::GetAWord()
@@ -405,6 +434,7 @@ void Window1::TurnTimer_Action()
     Sounds::PlayIfSoundOn(Sounds::Microwave);
     Enter->setEnabled(false);
     TimeDisplay->hide();
+    leaveEntryField();
     ThisWord->setEnabled(false);
     NewTurn->setEnabled(true);
     TurnTimer->stop();
@@ -418,7 +448,7 @@ void Window1::TurnTimer_Action()
         Banner->setText(QStringLiteral("Game Over"));
         Banner->show();
         if (GameScores::instance()->totalQualifies(Module1::TotalPoints)) {
-            Congratulations::instance()->Show();
+            Congratulations::instance()->offerEntry(Module1::TotalPoints);
             Sounds::PlayIfSoundOn(Sounds::OK3);
         }
     } else {
@@ -429,22 +459,10 @@ void Window1::TurnTimer_Action()
 
 namespace {
 
-// The option buttons of each group, in the order the settings file counts them.
-int selectedIndex(std::initializer_list<QRadioButton *> group)
+void select(QButtonGroup *group, int id)
 {
-    int index = 0;
-    for (QRadioButton *button : group) {
-        if (button->isChecked())
-            return index;
-        ++index;
-    }
-    return -1;
-}
-
-void select(std::initializer_list<QRadioButton *> group, int index)
-{
-    if (index >= 0 && index < int(group.size()))
-        group.begin()[index]->setChecked(true);
+    if (QAbstractButton *button = group->button(id))
+        button->setChecked(true);
 }
 
 } // namespace
@@ -462,19 +480,18 @@ void Window1::getPlist()
 
     const SettingsFile::Choices choices = SettingsFile::read(lines);
     Module1::SoundFlag = choices.soundOn;
-    MenuBar1::instance()->SoundOn()->setChecked(choices.soundOn);
-    MenuBar1::instance()->SoundOff()->setChecked(!choices.soundOn);
-    select({Short, MediumLength, Long}, choices.wordLength);
-    select({Slow, MediumSpeed, Fast}, choices.speed);
-    select({Thirty, Sixty, Ninety}, choices.turnLength);
+    MenuBar1::instance()->markSound(choices.soundOn);
+    select(WordLengthChoice, choices.wordLength);
+    select(SpeedChoice, choices.speed);
+    select(TurnChoice, choices.turnLength);
 }
 
 void Window1::savePlist()
 {
     SettingsFile::Choices choices;
     choices.soundOn = Module1::SoundFlag;
-    choices.wordLength = selectedIndex({Short, MediumLength, Long});
-    choices.speed = selectedIndex({Slow, MediumSpeed, Fast});
-    choices.turnLength = selectedIndex({Thirty, Sixty, Ninety});
+    choices.wordLength = WordLengthChoice->checkedId();
+    choices.speed = SpeedChoice->checkedId();
+    choices.turnLength = TurnChoice->checkedId();
     WriteTextLines(PreferencesFile(QLatin1String(SettingsFile::FileName)), SettingsFile::write(choices));
 }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class DefaultButton;
+class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -21,6 +22,7 @@ class Window1 : public SingleWindow<QMainWindow>
 
 public:
     Window1();
+    ~Window1() override;
     static Window1 *instance() { return windowInstance<Window1>(); }
 
     QLineEdit *PlayString;
@@ -38,6 +40,10 @@ public:
     QRadioButton *Thirty;
     QRadioButton *Sixty;
     QRadioButton *Ninety;
+    // The buttons of each option box, with their index in the box as id.
+    QButtonGroup *WordLengthChoice;
+    QButtonGroup *SpeedChoice;
+    QButtonGroup *TurnChoice;
     QPushButton *NewGame;
     QPushButton *NewTurn;
     QLabel *StaticText1;
@@ -88,6 +94,9 @@ private:
     void bindHandlers();
     void beginTurn(qint32 turn);
     void keepTypingFocus(QWidget *focused);
+    void leaveEntryField();
+
+    QMetaObject::Connection focusWatch;
 
     DefaultButton *defaultButtons;
     WordDraw wordDraw;

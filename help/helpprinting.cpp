@@ -163,6 +163,6 @@ void PrintHelpText()
     }
 
     // Only an open window is closed: a cancelled print never makes one.
-    if (QWidget *help = WindowRegistry::find(QString::fromLatin1(Help::staticMetaObject.className())))
-        static_cast<Help *>(help)->Close();
+    if (Help *help = WindowRegistry::find<Help>())
+        help->Close();
 }

@@ -6,8 +6,10 @@
 #include "module1.h"
 #include "textfunctions.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 Congratulations::Congratulations()
 {
@@ -29,8 +31,54 @@ Congratulations::Congratulations()
     NameField->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,10}")), NameField));
     Enter = button(this, "Enter", {234, 55, 80, 20}, QStringLiteral("Enter"));
 
+    typingPause = new QTimer(this);
+    typingPause->setSingleShot(true);
+    typingPause->setInterval(TypingPauseMs);
+
     connect(NameField, &QLineEdit::textChanged, this, &Congratulations::NameField_TextChange);
     connect(Enter, &QPushButton::clicked, this, &Congratulations::Enter_Action);
+    connect(typingPause, &QTimer::timeout, this, &Congratulations::openNameField);
+}
+
+void Congratulations::offerEntry(qint32 total)
+{
+    gameTotal = total;
+    // Greyed until the keys pause: what arrives meanwhile was meant for the game.
+    NameField->setEnabled(false);
+    Enter->setEnabled(false);
+    typingPause->start();
+    qApp->installEventFilter(this);
+    Show();
+}
+
+bool Congratulations::waitsForTypingToPause() const
+{
+    return typingPause->isActive();
+}
+
+// The offered name is selected, so that typing replaces it.
+void Congratulations::openNameField()
+{
+    qApp->removeEventFilter(this);
+    NameField->setEnabled(true);
+    Enter->setEnabled(true);
+    NameField->setFocus();
+    NameField->selectAll();
+}
+
+// Every key of the program, wherever it goes (the main window may still have
+// the focus when this window shows), starts the wait again; those meant for
+// this window are dropped. Its shortcuts still run, but its Return finds
+// "Enter" disabled.
+bool Congratulations::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        typingPause->start();
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::KeyPress && widget && widget->window() == this)
+            return true;
+    }
+    return SingleWindow::eventFilter(watched, event);
 }
 
 QPushButton *Congratulations::defaultButton() const
@@ -56,7 +104,7 @@ void Congratulations::Enter_Action()
     Hide();
     GameScores *scores = GameScores::instance();
     const int row = scores->AddRow(Module1::Name);
-    scores->setCell(row, GameScores::ScoreColumn, Str(Module1::TotalPoints));
+    scores->setCell(row, GameScores::ScoreColumn, Str(gameTotal));
     scores->sortScores();
     scores->Show();
     scores->saveScoresPlist();

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "scoresfile.h"
 
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -36,6 +37,11 @@ GameScores::GameScores()
     HighScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HighScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HighScores->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A name is edited only on purpose: a double click, or the platform's edit
+    // key (F2). Never the first letter typed into a freshly shown window, nor
+    // Return, which follows typing and would open the cell that a typed letter
+    // or Space has just selected.
+    HighScores->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     // Only sortScores reorders rows: which entry is the tenth must not change
     // with a click on a heading.
     HighScores->horizontalHeader()->setSectionsClickable(false);
@@ -52,6 +58,17 @@ GameScores::GameScores()
             [this](QTableWidgetItem *cell) { HighScores_CellTextChange(cell->row(), cell->column()); });
     connect(HideScores, &QPushButton::clicked, this, &GameScores::HideScores_Action);
     connect(ClearScores, &QPushButton::clicked, this, &GameScores::ClearScores_Action);
+}
+
+// A close request from the window manager is refused; the program's own
+// closing (at Quit) goes through.
+void GameScores::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    SingleWindow::closeEvent(event);
 }
 
 // The two columns share the table's width 65 to 35, and ten rows fill its

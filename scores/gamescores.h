@@ -7,7 +7,8 @@ class QPushButton;
 class QTableWidget;
 
 // The "High Scores" window: the ten best games, best first, kept in the scores
-// file. Nothing closes it; hiding keeps its table and its place.
+// file. Nothing but the program closes it; hiding keeps its table and its
+// place.
 class GameScores : public SingleWindow<QWidget>
 {
     Q_OBJECT
@@ -40,6 +41,9 @@ public:
 
     // Whether a finished game's total beats the tenth score of the table.
     bool totalQualifies(qint32 total) const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QList<ScoreEntry> rows() const;

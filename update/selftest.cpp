@@ -27,8 +27,8 @@ selfTest::selfTest()
 
 void selfTest::closeIfOpen()
 {
-    if (QWidget *open = WindowRegistry::find(QString::fromLatin1(staticMetaObject.className())))
-        static_cast<selfTest *>(open)->Close();
+    if (selfTest *open = WindowRegistry::find<selfTest>())
+        open->Close();
 }
 
 void selfTest::StaticText2_Open()

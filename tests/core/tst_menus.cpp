@@ -1,10 +1,19 @@
 // Menu commands reach their handlers by item name: the front window's own
-// handler first, then the application's. The Sound items keep exactly one check
-// mark; the Edit items work on the focused text; Quit goes through the main
-// window's close.
+// handler first, then the application's. The main menu's shortcuts act from
+// every window of the game but Help, whose own bar's act there. The Sound
+// items keep exactly one check mark; the Edit items work on the focused text;
+// Quit goes through the main window's close.
+#include "aboutbox.h"
 #include "app.h"
+#include "congratulations.h"
+#include "files.h"
+#include "gamescores.h"
+#include "help.h"
+#include "maintenance.h"
 #include "menubar1.h"
 #include "module1.h"
+#include "selftest.h"
+#include "settingsfile.h"
 #include "singlewindow.h"
 #include "testsupport.h"
 #include "window1.h"
@@ -13,6 +22,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTest>
 
 class FrontWindow : public SingleWindow<QWidget>
@@ -35,6 +45,9 @@ private slots:
     void frontWindowHandlerFirst();
     void soundItemsKeepOneCheckMark();
     void editItemsActOnTheFocusedText();
+    void shortcutsActFromEveryWindowButHelp_data();
+    void shortcutsActFromEveryWindowButHelp();
+    void quitFromHighScoresSavesTheSettings();
     void quitClosesTheMainWindow();
 };
 
@@ -138,13 +151,86 @@ void tst_Menus::editItemsActOnTheFocusedText()
     QCOMPARE(front->edit->text(), QStringLiteral("quee"));
 }
 
+void tst_Menus::shortcutsActFromEveryWindowButHelp_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("windowRuns");
+    QTest::addColumn<int>("applicationRuns");
+    QTest::newRow("main window") << "Window1" << 0 << 1;
+    QTest::newRow("High Scores") << "GameScores" << 0 << 1;
+    QTest::newRow("Congratulations") << "Congratulations" << 0 << 1;
+    QTest::newRow("About box") << "AboutBox" << 0 << 1;
+    QTest::newRow("Self Test") << "selfTest" << 0 << 1;
+    QTest::newRow("word list") << "Maintenance" << 0 << 1;
+    QTest::newRow("Help: its own bar") << "Help" << 1 << 0;
+}
+
+// Ctrl+P pressed in the window in front: the front window's handler, if any,
+// then the application's; in Help only Help's bar answers.
+void tst_Menus::shortcutsActFromEveryWindowButHelp()
+{
+    QFETCH(QString, window);
+    QFETCH(int, windowRuns);
+    QFETCH(int, applicationRuns);
+    TestSupport::FreshPreferences preferences;
+    Module1::R = std::make_unique<Random>(1);
+    int windowRan = 0;
+    int applicationRan = 0;
+    MenuHandlerHost application;
+    application.AddMenuHandler(QStringLiteral("FilePrintHelp"), [&] { ++applicationRan; return true; });
+    MenuDispatch::setApplication(&application);
+
+    QWidget *front = nullptr;
+    if (window == u"Help") {
+        Help *help = Help::instance();
+        help->AddMenuHandler(QStringLiteral("FilePrintHelp"), [&] { ++windowRan; return true; });
+        front = help;
+    } else if (window == u"Window1") {
+        front = Window1::instance();
+    } else if (window == u"GameScores") {
+        front = GameScores::instance();
+    } else if (window == u"Congratulations") {
+        front = Congratulations::instance();
+    } else if (window == u"AboutBox") {
+        front = AboutBox::instance();
+    } else if (window == u"selfTest") {
+        front = selfTest::instance();
+    } else {
+        front = Maintenance::instance();
+    }
+    front->show();
+    front->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(front));
+    QTest::keyClick(front, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(windowRan, windowRuns);
+    QCOMPARE(applicationRan, applicationRuns);
+}
+
+void tst_Menus::quitFromHighScoresSavesTheSettings()
+{
+    TestSupport::FreshPreferences preferences;
+    Module1::R = std::make_unique<Random>(1);
+    QPointer<Window1> main = Window1::instance();
+    main->Ninety->setChecked(true);
+    GameScores *scores = GameScores::instance();
+    scores->Show();
+    QVERIFY(QTest::qWaitForWindowActive(scores));
+
+    QTest::keyClick(scores, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!WindowRegistry::find<Window1>());
+    QStringList saved;
+    QVERIFY(ReadTextLines(preferences.file(QLatin1String(SettingsFile::FileName)), &saved));
+    QCOMPARE(SettingsFile::read(saved).turnLength, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(main.isNull(), 5000);
+}
+
 void tst_Menus::quitClosesTheMainWindow()
 {
     TestSupport::FreshPreferences preferences;
     Module1::R = std::make_unique<Random>(1);
     QPointer<Window1> main = Window1::instance();
     MenuBar1::instance()->item(QStringLiteral("FileQuit"))->trigger();
-    QVERIFY(!WindowRegistry::find(QStringLiteral("Window1")));
+    QVERIFY(!WindowRegistry::find<Window1>());
     QTRY_VERIFY(main.isNull());
 }
 

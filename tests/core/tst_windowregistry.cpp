@@ -61,7 +61,10 @@ void tst_WindowRegistry::cleanup()
 
 void tst_WindowRegistry::oneInstanceFoundDuringItsOpen()
 {
+    QCOMPARE(WindowRegistry::find<Probe>(), nullptr);
     Probe *first = Probe::instance();
+    QCOMPARE(WindowRegistry::find<Probe>(), first);
+    QCOMPARE(WindowRegistry::find<HiddenProbe>(), nullptr);
     QCOMPARE(first->foundDuringOpen, first);
     QCOMPARE(Probe::instance(), first);
     QCOMPARE(Probe::opens, 1);
@@ -89,6 +92,7 @@ void tst_WindowRegistry::closeEndsTheInstanceAtOnce()
     first->Close();
     // Gone from the registry before the deferred delete has happened.
     QVERIFY(WindowRegistry::windows().isEmpty());
+    QCOMPARE(WindowRegistry::find<Probe>(), nullptr);
     Probe *second = Probe::instance();
     QVERIFY(second != first.data());
     QCOMPARE(second->edit->text(), QString());

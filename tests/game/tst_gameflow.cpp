@@ -45,6 +45,10 @@ private slots:
     void soundOffDuringATurnSilencesTheRest();
     void turnRunsOnRealTimers();
     void entryFieldKeepsTheFocusDuringATurn();
+    void keysInEachState_data();
+    void keysInEachState();
+    void optionValues_data();
+    void optionValues();
 
 private:
     Window1 *openWindow();
@@ -269,9 +273,11 @@ void tst_GameFlow::endGameInTheMiddleOfATurn()
     QStringList after;
     QVERIFY(ReadTextLines(scoresFile, &after));
     QCOMPARE(after, before);
-    QVERIFY(!WindowRegistry::find(QStringLiteral("Congratulations")));
+    QVERIFY(!WindowRegistry::find<Congratulations>());
 }
 
+// End Game and Start Game while the name entry waits: the window stays, and
+// its Enter records the total of the game that made the top ten.
 void tst_GameFlow::newGameWhileTheNameEntryWaits()
 {
     QVERIFY(openWindow());
@@ -285,17 +291,19 @@ void tst_GameFlow::newGameWhileTheNameEntryWaits()
     Congratulations *entry = Congratulations::instance();
     QVERIFY(entry->isVisible());
 
-    // End Game, then a new game with one hit: the waiting window stays and
-    // records the total as it stands when its Enter is pressed.
     w->EndGame_Action();
     QCOMPARE(Module1::TotalPoints, 0);
     QVERIFY(entry->isVisible());
     w->NewGame_Action();
     scoreAHit();
-    entry->NameField->setText(QStringLiteral("Ann"));
-    entry->Enter_Action();
+    QTRY_VERIFY_WITH_TIMEOUT(entry->NameField->isEnabled(), 5000);
+    QTest::keyClicks(entry->NameField, QStringLiteral("Ann"));
+    QTest::mouseClick(entry->Enter, Qt::LeftButton);
     QCOMPARE(GameScores::instance()->Cell(0, GameScores::NameColumn), QStringLiteral("Ann"));
-    QCOMPARE(GameScores::instance()->Cell(0, GameScores::ScoreColumn), QStringLiteral("15"));
+    QCOMPARE(GameScores::instance()->Cell(0, GameScores::ScoreColumn), QStringLiteral("75"));
+    QStringList saved;
+    QVERIFY(ReadTextLines(preferences->file(QStringLiteral("glyphtrainscores.txt")), &saved));
+    QCOMPARE(saved.first(), QStringLiteral("Ann\t75"));
 }
 
 void tst_GameFlow::optionsTakeEffectAtStartAndAreLocked()
@@ -351,7 +359,7 @@ void tst_GameFlow::endOfGameQualifies()
     Module1::TotalPoints = total;
     finishTurn();
 
-    QCOMPARE(WindowRegistry::find(QStringLiteral("Congratulations")) != nullptr, qualifies);
+    QCOMPARE(WindowRegistry::find<Congratulations>() != nullptr, qualifies);
     QCOMPARE(sounds->played.count(u"OK3.wav"), qualifies ? 1 : 0);
 }
 
@@ -406,6 +414,156 @@ void tst_GameFlow::entryFieldKeepsTheFocusDuringATurn()
     finishTurn();
     w->Kagi1->setFocus();
     QCOMPARE(QApplication::focusWidget(), w->Kagi1);
+}
+
+// What Space, Return, a letter and Tab do right after each state began, with
+// the keys going wherever the focus is. Playing, the player has typed "ca";
+// at the end of a turn and of a game the player was still typing "ca" when the
+// last tick came. A key meant for the game never presses a button the player
+// did not choose: Return presses only the default button of the state.
+void tst_GameFlow::keysInEachState_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<State>("after");
+    QTest::addColumn<int>("turn");
+    QTest::addColumn<QString>("pressed");
+
+    const struct {
+        const char *name;
+        State state;
+        int turn;
+    } states[] = {{"idle", State::Idle, 0},
+                  {"playing", State::Playing, 1},
+                  {"turn over", State::BetweenTurns, 1},
+                  {"game over", State::GameOver, 5},
+                  {"name entry waiting", State::GameOver, 5}};
+    const struct {
+        const char *name;
+        Qt::Key key;
+    } keys[] = {{"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}, {"letter", Qt::Key_X}, {"Tab", Qt::Key_Tab}};
+    for (const auto &state : states) {
+        for (const auto &key : keys) {
+            State after = state.state;
+            int turn = state.turn;
+            QString pressed;
+            const QString before = QLatin1String(state.name);
+            if (key.key == Qt::Key_Return && (before == u"idle" || before == u"game over")) {
+                after = State::Playing;
+                turn = 1;
+                pressed = QStringLiteral("NewGame");
+            } else if (key.key == Qt::Key_Return && before == u"playing") {
+                pressed = QStringLiteral("Enter");
+            }
+            QTest::addRow("%s, %s", state.name, key.name) << before << int(key.key) << after << turn << pressed;
+        }
+    }
+}
+
+void tst_GameFlow::keysInEachState()
+{
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(State, after);
+    QFETCH(int, turn);
+    QFETCH(QString, pressed);
+
+    const bool qualifies = before == u"name entry waiting";
+    if (!qualifies)
+        writeTenthScore(QStringLiteral("999"));
+    Module1::Name = QStringLiteral("Kim"); // offered, so Return could enter it
+    QVERIFY(openWindow());
+    const QString scoresFile = preferences->file(QStringLiteral("glyphtrainscores.txt"));
+    QStringList scoresBefore;
+    QVERIFY(ReadTextLines(scoresFile, &scoresBefore));
+
+    if (before != u"idle") {
+        QTest::keyClick(w, Qt::Key_Return); // "Start Game"
+        const int turns = before == u"playing" || before == u"turn over" ? 1 : 5;
+        for (int turn = 1; turn <= turns; ++turn) {
+            if (turn > 1)
+                QTest::mouseClick(w->NewTurn, Qt::LeftButton);
+            scoreAHit();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ca"));
+            if (before != u"playing")
+                finishTurn();
+        }
+    }
+    Congratulations *entry = WindowRegistry::find<Congratulations>();
+    QCOMPARE(entry != nullptr, qualifies);
+    if (entry)
+        QTRY_VERIFY_WITH_TIMEOUT(entry->isActiveWindow(), 5000);
+
+    QList<QPushButton *> buttons{w->NewGame, w->NewTurn, w->EndGame, w->Enter, w->Kagi1};
+    if (entry)
+        buttons << entry->Enter;
+    QStringList clicked;
+    for (QPushButton *button : buttons)
+        connect(button, &QPushButton::clicked, this, [&clicked, button] { clicked << button->objectName(); });
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key(key));
+
+    QCOMPARE(clicked, pressed.isEmpty() ? QStringList() : QStringList{pressed});
+    if (before == u"playing") {
+        // Mid-turn: the keys are the entry field's, and Return enters its text.
+        QVERIFY(w->TurnTimer->isActive());
+        QCOMPARE(Module1::NoTurn, turn);
+        QCOMPARE(QApplication::focusWidget(), w->ThisWord);
+        const QString typed = key == Qt::Key_X ? QStringLiteral("cax") : QStringLiteral("ca");
+        QCOMPARE(w->ThisWord->text(), key == Qt::Key_Return ? QString() : typed);
+    } else {
+        checkState(after, turn);
+    }
+    if (after == State::BetweenTurns || after == State::GameOver)
+        QCOMPARE(w->ThisWord->text(), QStringLiteral("ca"));
+    if (entry) {
+        QVERIFY(entry->isVisible());
+        QCOMPARE(entry->NameField->text(), QStringLiteral("Kim"));
+    }
+    QStringList scoresAfter;
+    QVERIFY(ReadTextLines(scoresFile, &scoresAfter));
+    QCOMPARE(scoresAfter, scoresBefore);
+}
+
+// The value each option button gives, read at Start Game, with the other two
+// boxes at their first buttons.
+void tst_GameFlow::optionValues_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<qint32>("low");
+    QTest::addColumn<qint32>("high");
+    QTest::addColumn<qint32>("speed");
+    QTest::addColumn<qint32>("seconds");
+    QTest::newRow("Short") << "Short" << 2 << 4 << 1600 << 30;
+    QTest::newRow("Medium length") << "MediumLength" << 4 << 6 << 1600 << 30;
+    QTest::newRow("Long") << "Long" << 6 << 8 << 1600 << 30;
+    QTest::newRow("Slow") << "Slow" << 2 << 4 << 1600 << 30;
+    QTest::newRow("Medium speed") << "MediumSpeed" << 2 << 4 << 500 << 30;
+    QTest::newRow("Fast") << "Fast" << 2 << 4 << 150 << 30;
+    QTest::newRow("30 Seconds") << "Thirty" << 2 << 4 << 1600 << 30;
+    QTest::newRow("60 Seconds") << "Sixty" << 2 << 4 << 1600 << 60;
+    QTest::newRow("90 Seconds") << "Ninety" << 2 << 4 << 1600 << 90;
+}
+
+void tst_GameFlow::optionValues()
+{
+    QFETCH(QString, button);
+    QFETCH(qint32, low);
+    QFETCH(qint32, high);
+    QFETCH(qint32, speed);
+    QFETCH(qint32, seconds);
+    QVERIFY(openWindow());
+    auto *option = w->findChild<QRadioButton *>(button);
+    QVERIFY(option);
+    QTest::mouseClick(option, Qt::LeftButton);
+    QTest::mouseClick(w->NewGame, Qt::LeftButton);
+    QCOMPARE(Module1::Low, low);
+    QCOMPARE(Module1::High, high);
+    QCOMPARE(Module1::Speed, speed);
+    QCOMPARE(w->SpeedTimer->interval(), speed);
+    QCOMPARE(Module1::Seconds, seconds);
+    QCOMPARE(w->TimeDisplay->text(), Str(seconds));
 }
 
 QTEST_MAIN(tst_GameFlow)

@@ -28,7 +28,9 @@ private slots:
     void marqueeShowsAllItsCharacters();
     void labelsShowTheirLongestTexts_data();
     void labelsShowTheirLongestTexts();
+    void tabOrder_data();
     void tabOrder();
+    void arrowsMoveWithinAnOptionBox();
     void returnPressesTheEnabledDefaultButton();
     void supportButtonOnlyOpensTheOrderPage();
 
@@ -115,10 +117,32 @@ void tst_Window1::labelsShowTheirLongestTexts()
                             .arg(shown->contentsRect().width())));
 }
 
+void tst_Window1::tabOrder_data()
+{
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<bool>("clicked");
+    QTest::newRow("first buttons") << QStringList{"Short", "Slow", "Thirty"} << false;
+    QTest::newRow("as a settings file chose") << QStringList{"MediumLength", "Fast", "Sixty"} << false;
+    QTest::newRow("chosen by the player") << QStringList{"Long", "MediumSpeed", "Ninety"} << true;
+}
+
+// Tab passes over the labels and enters each box of options at its selected
+// button, however that button was selected.
 void tst_Window1::tabOrder()
 {
+    QFETCH(QStringList, selected);
+    QFETCH(bool, clicked);
     Window1 *w = openWindow();
     QVERIFY(w);
+    QList<QWidget *> options;
+    for (const QString &name : selected) {
+        auto *option = w->findChild<QRadioButton *>(name);
+        if (clicked)
+            QTest::mouseClick(option, Qt::LeftButton);
+        else
+            option->setChecked(true);
+        options << option;
+    }
     w->ThisWord->setEnabled(true);
     w->Enter->setEnabled(true);
     w->NewTurn->setEnabled(true);
@@ -128,11 +152,31 @@ void tst_Window1::tabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget();
     }
-    // Tab passes over the labels and enters each group of options at its
-    // selected button.
-    const QList<QWidget *> expected{w->PlayString, w->ThisWord, w->Enter, w->Short, w->Slow,
-                                    w->Thirty, w->NewGame, w->NewTurn, w->EndGame, w->Kagi1};
+    const QList<QWidget *> expected{w->PlayString, w->ThisWord, w->Enter, options[0], options[1],
+                                    options[2], w->NewGame, w->NewTurn, w->EndGame, w->Kagi1};
     QCOMPARE(visited, expected);
+}
+
+// Within a box the arrow keys move the choice; they stop at its ends.
+void tst_Window1::arrowsMoveWithinAnOptionBox()
+{
+    Window1 *w = openWindow();
+    QVERIFY(w);
+    w->Sixty->setChecked(true);
+    w->Sixty->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->Sixty, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), w->Ninety);
+    QVERIFY(w->Ninety->isChecked());
+    QTest::keyClick(w->Ninety, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), w->Ninety);
+    QTest::keyClick(w->Ninety, Qt::Key_Up);
+    QTest::keyClick(w->Sixty, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), w->Thirty);
+    QVERIFY(w->Thirty->isChecked());
+    QVERIFY(w->Short->isChecked() && w->Slow->isChecked());
+    // Tab leaves the box from its selected button.
+    QTest::keyClick(w->Thirty, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->NewGame);
 }
 
 void tst_Window1::returnPressesTheEnabledDefaultButton()

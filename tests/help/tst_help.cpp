@@ -22,7 +22,7 @@
 // The open Help window, without making one.
 Help *openHelp()
 {
-    return static_cast<Help *>(WindowRegistry::find(QStringLiteral("Help")));
+    return WindowRegistry::find<Help>();
 }
 
 class tst_Help : public QObject

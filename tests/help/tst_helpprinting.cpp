@@ -28,7 +28,7 @@ namespace {
 
 Help *openHelp()
 {
-    return static_cast<Help *>(WindowRegistry::find(QStringLiteral("Help")));
+    return WindowRegistry::find<Help>();
 }
 
 QString run(const QString &program, const QStringList &arguments)

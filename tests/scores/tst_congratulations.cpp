@@ -1,12 +1,14 @@
-// The name entry: Return enters the game only once a name is typed, "Enter"
-// places the game in the High Scores table and saves the new top ten, the name
-// is offered again within the run, and the close box enters nothing.
+// The name entry: keys the player was still typing for the game never become a
+// name, Return enters the game only once a name is typed, "Enter" places the
+// game in the High Scores table and saves the new top ten, the name is offered
+// again within the run, selected, and the close box enters nothing.
 #include "congratulations.h"
 #include "gamescores.h"
 #include "module1.h"
 #include "scorefiles.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -19,6 +21,7 @@ class tst_Congratulations : public QObject
 private slots:
     void init();
     void cleanup();
+    void keysOfTheGameNeverBecomeAName();
     void returnEntersOnlyWithAName();
     void enterPlacesTheGameAndSavesTheTopTen_data();
     void enterPlacesTheGameAndSavesTheTopTen();
@@ -28,7 +31,7 @@ private slots:
     void nameFieldTakesTenLettersAndDigits();
 
 private:
-    Congratulations *openWindow();
+    Congratulations *openWindow(qint32 total = 65);
     std::unique_ptr<TestSupport::FreshPreferences> preferences;
 };
 
@@ -52,17 +55,53 @@ void tst_Congratulations::cleanup()
     preferences.reset();
 }
 
-Congratulations *tst_Congratulations::openWindow()
+// The window as the end of a game with `total` shows it, once the keys have
+// paused and its name field is open.
+Congratulations *tst_Congratulations::openWindow(qint32 total)
 {
     Congratulations *window = Congratulations::instance();
-    window->Show();
-    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+    window->offerEntry(total);
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    const bool opened = QTest::qWaitFor([window] { return window->NameField->isEnabled(); }, 5000);
+    return opened && !window->waitsForTypingToPause() ? window : nullptr;
+}
+
+void tst_Congratulations::keysOfTheGameNeverBecomeAName()
+{
+    Module1::Name = QStringLiteral("Kim");
+    Module1::TotalPoints = 80;
+    Congratulations *window = Congratulations::instance();
+    window->offerEntry(80);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // The last word of the game and its Return, arriving as the window shows.
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QTest::keyClicks(focus, QStringLiteral("stone"));
+    QTest::keyClick(focus, Qt::Key_Return);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->waitsForTypingToPause());
+    QVERIFY(!window->NameField->isEnabled());
+    QCOMPARE(window->NameField->text(), QStringLiteral("Kim"));
+    QCOMPARE(fileContents(preferences->file(ScoresFileName)), SomeScores);
+
+    // Once the keys rest, the field opens with the offered name selected, and
+    // what the player types replaces it. Meanwhile the main window started a
+    // new game: the entry is still the game that made the top ten.
+    QTRY_VERIFY_WITH_TIMEOUT(window->NameField->isEnabled(), 5000);
+    Module1::TotalPoints = 0;
+    QCOMPARE(QApplication::focusWidget(), window->NameField);
+    QCOMPARE(window->NameField->selectedText(), QStringLiteral("Kim"));
+    QTest::keyClicks(window->NameField, QStringLiteral("Ann"));
+    QCOMPARE(window->NameField->text(), QStringLiteral("Ann"));
+    QTest::keyClick(window->NameField, Qt::Key_Return);
+    QVERIFY(window->isHidden());
+    QCOMPARE(GameScores::instance()->Cell(2, 0), QStringLiteral("Ann"));
+    QCOMPARE(GameScores::instance()->Cell(2, 1), QStringLiteral("80"));
 }
 
 void tst_Congratulations::returnEntersOnlyWithAName()
 {
-    Module1::TotalPoints = 65;
-    Congratulations *window = openWindow();
+    Congratulations *window = openWindow(65);
     QVERIFY(window);
     QCOMPARE(window->NameField->text(), QString());
     QCOMPARE(window->defaultButton(), nullptr);
@@ -95,7 +134,7 @@ void tst_Congratulations::enterPlacesTheGameAndSavesTheTopTen_data()
         << 70 << QByteArray("Ann\t90\nBob\t80\nCy\t70\nNew\t70\nDee\t60\nEd\t50\n"
                             "Flo\t40\nGus\t30\nHal\t20\nIda\t10\n");
     QTest::newRow("not above the tenth: the entry itself drops out") << 5 << SomeScores;
-    QTest::newRow("a new game's 0 points") << 0 << SomeScores;
+    QTest::newRow("no points") << 0 << SomeScores;
 }
 
 void tst_Congratulations::enterPlacesTheGameAndSavesTheTopTen()
@@ -104,11 +143,9 @@ void tst_Congratulations::enterPlacesTheGameAndSavesTheTopTen()
     QFETCH(QByteArray, table);
     GameScores *scores = GameScores::instance();
     scores->Hide();
-    Congratulations *window = openWindow();
+    Congratulations *window = openWindow(total);
     QVERIFY(window);
     QTest::keyClicks(window->NameField, "New");
-    // The score entered is the total when "Enter" is pressed.
-    Module1::TotalPoints = total;
     QTest::mouseClick(window->Enter, Qt::LeftButton);
 
     QVERIFY(window->isHidden());
@@ -127,13 +164,15 @@ void tst_Congratulations::shownAgainOffersTheLastName()
     QCOMPARE(openWindow(), window);
     QCOMPARE(window->NameField->text(), QStringLiteral("Kim"));
     QCOMPARE(window->defaultButton(), window->Enter);
+    // Selected, so that typing the same name again does not double it.
+    QTest::keyClicks(window->NameField, "Kim");
+    QCOMPARE(window->NameField->text(), QStringLiteral("Kim"));
 }
 
 void tst_Congratulations::closeBoxEntersNothing()
 {
     Module1::Name = QStringLiteral("Earlier");
-    Module1::TotalPoints = 500;
-    Congratulations *window = openWindow();
+    Congratulations *window = openWindow(500);
     QVERIFY(window);
     QCOMPARE(window->NameField->text(), QStringLiteral("Earlier"));
     QCOMPARE(window->defaultButton(), window->Enter);

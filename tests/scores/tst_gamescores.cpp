@@ -1,7 +1,7 @@
 // The High Scores window shows the ten rows of the scores file in file order,
-// lets the names (never the scores) be edited in place and saves every change,
-// clears only when the player confirms, and keeps ten rows whatever becomes of
-// the file.
+// lets the names (never the scores) be edited in place, only on purpose, and
+// saves every change, clears only when the player confirms, refuses a close
+// request, and keeps ten rows whatever becomes of the file.
 #include "app.h"
 #include "gamescores.h"
 #include "scorefiles.h"
@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <unistd.h>
 
@@ -35,6 +36,10 @@ private slots:
     void inPlaceEditReachesTheFile_data();
     void inPlaceEditReachesTheFile();
     void scoresCannotBeEdited();
+    void keysIntoAFreshWindowChangeNothing();
+    void editStartsOnlyOnPurpose_data();
+    void editStartsOnlyOnPurpose();
+    void closeRequestKeepsTheWindow();
     void unusableFileKeepsTenRows_data();
     void unusableFileKeepsTenRows();
     void unreadableFileIsNotReplaced();
@@ -205,6 +210,84 @@ void tst_GameScores::scoresCannotBeEdited()
     QTest::keyClicks(table, "999");
     QVERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget()));
     QCOMPARE(scores->Cell(4, 1), QStringLiteral("0"));
+}
+
+// Letters, Space and Return typed into the window as it comes up (after a
+// name entry, say) reach no name and no file.
+void tst_GameScores::keysIntoAFreshWindowChangeNothing()
+{
+    QVERIFY(writeFile(preferences->file(ScoresFileName), SomeScores));
+    GameScores *scores = GameScores::instance();
+    scores->Show();
+    QVERIFY(QTest::qWaitForWindowActive(scores));
+    QWidget *focus = QApplication::focusWidget();
+    QCOMPARE(focus, scores->HighScores);
+    QTest::keyClicks(focus, QStringLiteral("oops b"));
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("zz"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    QCOMPARE(QApplication::focusWidget(), scores->HighScores); // no editor open
+    QCOMPARE(column(scores, GameScores::NameColumn),
+             QStringList({"Ann", "Bob", "Cy", "Dee", "Ed", "Flo", "Gus", "Hal", "Ida", "Jo"}));
+    QCOMPARE(fileContents(preferences->file(ScoresFileName)), SomeScores);
+}
+
+void tst_GameScores::editStartsOnlyOnPurpose_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("finish");
+    QTest::newRow("F2 on a chosen name") << "F2" << "Return";
+    QTest::newRow("double click") << "double click" << "Return";
+    QTest::newRow("Escape cancels") << "F2" << "Escape";
+}
+
+void tst_GameScores::editStartsOnlyOnPurpose()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, finish);
+    QVERIFY(writeFile(preferences->file(ScoresFileName), SomeScores));
+    GameScores *scores = GameScores::instance();
+    scores->Show();
+    QVERIFY(QTest::qWaitForWindowActive(scores));
+    QTableWidget *table = scores->HighScores;
+    const QPoint cell = table->visualItemRect(table->item(2, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+    if (start == u"double click")
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+    else
+        QTest::keyClick(table, Qt::Key_F2);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("Zed"));
+    QTest::keyClick(editor, finish == u"Escape" ? Qt::Key_Escape : Qt::Key_Return);
+
+    QByteArray expected = SomeScores;
+    if (finish == u"Return")
+        expected.replace("Cy\t70", "Zed\t70");
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), table, 5000);
+    QCOMPARE(scores->Cell(2, 0), finish == u"Return" ? QStringLiteral("Zed") : QStringLiteral("Cy"));
+    QCOMPARE(fileContents(preferences->file(ScoresFileName)), expected);
+}
+
+// A close request from outside (the window manager's) leaves the same window
+// on screen with its table; only the program closes it.
+void tst_GameScores::closeRequestKeepsTheWindow()
+{
+    QVERIFY(writeFile(preferences->file(ScoresFileName), SomeScores));
+    GameScores *scores = GameScores::instance();
+    scores->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(scores));
+    QCloseEvent request;
+    QSpontaneKeyEvent::setSpontaneous(&request);
+    qApp->notify(scores, &request); // as delivered from the window system
+
+    QVERIFY(!request.isAccepted());
+    QVERIFY(scores->isVisible());
+    QCOMPARE(WindowRegistry::find<GameScores>(), scores);
+    QCOMPARE(GameScores::instance(), scores);
+    QCOMPARE(column(scores, GameScores::NameColumn).first(), QStringLiteral("Ann"));
+    QCOMPARE(fileContents(preferences->file(ScoresFileName)), SomeScores);
 }
 
 void tst_GameScores::unusableFileKeepsTenRows_data()

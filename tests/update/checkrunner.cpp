@@ -65,7 +65,7 @@ void CannedServer::serve(QTcpSocket *socket)
 
 updateWindow *openUpdateWindow()
 {
-    return static_cast<updateWindow *>(WindowRegistry::find(QStringLiteral("updateWindow")));
+    return WindowRegistry::find<updateWindow>();
 }
 
 namespace {
@@ -73,7 +73,7 @@ namespace {
 WindowState stateOf(updateWindow *window)
 {
     return {window->StaticText1->text(), window->ProgressBar1->isVisible(),
-            WindowRegistry::find(QStringLiteral("selfTest")) != nullptr};
+            WindowRegistry::find<selfTest>() != nullptr};
 }
 
 QString caption(const QAbstractButton *button)

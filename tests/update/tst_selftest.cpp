@@ -59,7 +59,7 @@ void tst_SelfTest::returnStartsTheCheck()
 
     QCOMPARE(server.requestLines.size(), 1);
     QVERIFY(!openUpdateWindow());
-    QVERIFY(!WindowRegistry::find(QStringLiteral("selfTest")));
+    QVERIFY(!WindowRegistry::find<selfTest>());
     QTRY_COMPARE(TestSupport::shownWindows<selfTest>(), 0);
 
     QCOMPARE(app._CheckForUpdateCheckNow_Action(), false);

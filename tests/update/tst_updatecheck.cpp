@@ -103,7 +103,7 @@ void tst_UpdateCheck::verifyCheckOver(const CheckRun &run)
 {
     QVERIFY(!run.timedOut);
     QVERIFY(!openUpdateWindow());
-    QVERIFY(!WindowRegistry::find(QStringLiteral("selfTest")));
+    QVERIFY(!WindowRegistry::find<selfTest>());
 }
 
 void tst_UpdateCheck::currentVersion_data()
