@@ -46,7 +46,7 @@ void checkShown(const QString &text)
     FUZZ_CHECK(text.startsWith(kept));
     FUZZ_CHECK(kept.size() <= ShownCharacters);
     FUZZ_CHECK(kept.count(u'\n') < ShownLines);
-    FUZZ_CHECK(kept.isEmpty() || !kept.back().isHighSurrogate());
+    FUZZ_CHECK(kept.isEmpty() || !kept.back().isHighSurrogate() || !text[kept.size()].isLowSurrogate());
 }
 
 } // namespace
