@@ -1,7 +1,7 @@
 # Shared by ./run and ./test: installs the Debian packages that are missing and
 # builds into build/.
 
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
+BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
                 fonts-dejavu-core fonts-urw-base35)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick poppler-utils sox pulseaudio pulseaudio-utils)
 BENCH_PACKAGES=(hyperfine time)
@@ -40,6 +40,10 @@ install_packages() {
     "${sudo[@]}" apt-get update -q
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
 }
+
+# A new build folder is made for Ninja, whose build with nothing to do takes a
+# fraction of a second (make's takes seconds).
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 
 # The game alone. A configured build/ is not configured again: the build does
 # that by itself when a CMakeLists.txt has changed.
