@@ -64,7 +64,12 @@ QString shownText(const QString &text)
         if (text[i] == u'\n' && ++lines > ShownLines)
             end = i;
     }
-    return end == text.size() ? text : text.left(end) + u'…';
+    if (end == text.size())
+        return text;
+    // A character written as two UTF-16 halves goes whole or not at all.
+    if (end > 0 && text[end - 1].isHighSurrogate() && text[end].isLowSurrogate())
+        --end;
+    return text.left(end) + u'…';
 }
 
 } // namespace UpdateDocument

@@ -141,6 +141,7 @@ void tst_GameScores::clearScores()
     QString text;
     QString title = QStringLiteral("unset");
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    TestSupport::ModalWatchdog watchdog;
     TestSupport::whenModalShows([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);

@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -92,8 +95,60 @@ void UrlRecorder::openUrl(const QUrl &url)
     urls.append(url);
 }
 
+namespace {
+
+void rejectModals()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible() || !widget->isModal())
+            continue;
+        if (auto *dialog = qobject_cast<QDialog *>(widget))
+            dialog->reject();
+        else
+            widget->close();
+    }
+}
+
+// From the first modal answer on, every modal window of a failed test is
+// rejected as soon as it is open.
+void rejectModalsOnceFailed()
+{
+    static QPointer<QTimer> watch;
+    if (watch)
+        return;
+    watch = new QTimer(qApp);
+    watch->setInterval(50);
+    QObject::connect(watch, &QTimer::timeout, [] {
+        if (QTest::currentTestFailed())
+            rejectModals();
+    });
+    watch->start();
+}
+
+} // namespace
+
+ModalWatchdog::ModalWatchdog(int milliseconds) : timer(new QTimer)
+{
+    rejectModalsOnceFailed();
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, [milliseconds] {
+        if (!QApplication::activeModalWidget())
+            return;
+        QTest::qFail(qPrintable(QStringLiteral("a modal window is still open after %1 ms").arg(milliseconds)),
+                     __FILE__, __LINE__);
+        rejectModals();
+    });
+    timer->start(milliseconds);
+}
+
+ModalWatchdog::~ModalWatchdog()
+{
+    delete timer;
+}
+
 void whenModalShows(std::function<void(QWidget *)> answer)
 {
+    rejectModalsOnceFailed();
     auto *poll = new QTimer(qApp);
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QLabel;
+class QTimer;
 
 namespace TestSupport {
 
@@ -66,7 +67,25 @@ public slots:
 
 // Calls `answer` with the next modal window once it shows (a message box, a
 // dialog), from the event loop, so that the code showing it can wait for it.
+// Once a check of the test has failed, every modal window is rejected, so that
+// a check failing inside an answer ends the test instead of leaving the code
+// under test waiting for an answer that never comes.
 void whenModalShows(std::function<void(QWidget *)> answer);
+
+// Fails the test and rejects the modal windows when one is still open after
+// `milliseconds`, for as long as it lives: one per test that opens a modal.
+class ModalWatchdog
+{
+public:
+    explicit ModalWatchdog(int milliseconds = 15000);
+    ~ModalWatchdog();
+
+    ModalWatchdog(const ModalWatchdog &) = delete;
+    ModalWatchdog &operator=(const ModalWatchdog &) = delete;
+
+private:
+    QTimer *timer;
+};
 
 // How many windows of class T are on screen.
 template <class T>

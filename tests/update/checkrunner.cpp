@@ -149,7 +149,7 @@ CheckRun runCheck(const QString &answer)
         if (updateWindow *window = openUpdateWindow())
             window->Close();
     });
-    watchdog.start(30000);
+    watchdog.start(15000);
 
     selfTest *window = selfTest::instance();
     window->PushButton1->click();

@@ -78,6 +78,6 @@ struct CheckRun
 // each message box is recorded and answered with the button captioned
 // `answer` (its only button when it has one); after "Go to Website" the
 // update window is recorded and its Cancel pressed. Returns once the update
-// window has closed; a watchdog closes everything after 30 s and marks the run
+// window has closed; a watchdog closes everything after 15 s and marks the run
 // timed out.
 CheckRun runCheck(const QString &answer = QStringLiteral("OK"));

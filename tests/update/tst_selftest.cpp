@@ -55,6 +55,7 @@ void tst_SelfTest::returnStartsTheCheck()
     QVERIFY(QTest::qWaitForWindowActive(first));
 
     // An empty answer closes the update window silently, so Return returns.
+    TestSupport::ModalWatchdog watchdog;
     QTest::keyClick(first, Qt::Key_Return);
 
     QCOMPARE(server.requestLines.size(), 1);

@@ -146,6 +146,8 @@ void tst_UpdateDocument::shownText_data()
     QTest::newRow("empty") << "" << "";
     QTest::newRow("longest whole") << longest << longest;
     QTest::newRow("one character more") << longest + u'y' << longest + u'…';
+    QTest::newRow("a character of two halves at the limit")
+        << longest.chopped(1) + QStringLiteral("\U0001F600y") << longest.chopped(1) + u'…';
     QTest::newRow("tallest whole") << tallest << tallest;
     QTest::newRow("one line more") << tallest + QStringLiteral("\nmore") << tallest + u'…';
     QTest::newRow("ten million characters") << QString(10'000'000, u'x') << longest + u'…';
