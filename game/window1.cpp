@@ -15,7 +15,6 @@
 #include "yieldpoint.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -451,16 +450,14 @@ void select(std::initializer_list<QRadioButton *> group, int index)
 
 void Window1::getPlist()
 {
-    const QString path = PreferencesFile(QLatin1String(SettingsFile::FileName));
-    QStringList lines;
     // A missing file is written with the defaults once; should it be missing
-    // still, or unreadable, the game starts as a first run does.
-    if (!QFileInfo::exists(path))
-        WriteTextLines(path, SettingsFile::defaultLines());
-    if (!ReadTextLines(path, &lines))
-        lines = SettingsFile::defaultLines();
+    // still, or unreadable, the game starts as a first run does, and a file
+    // that could not be read is kept as it is.
+    const LoadedLines loaded = LoadTextLines(PreferencesFile(QLatin1String(SettingsFile::FileName)),
+                                             SettingsFile::LineCount, SettingsFile::defaultLines());
+    mayOverwritePlist = loaded.mayOverwrite;
 
-    const SettingsFile::Choices choices = SettingsFile::read(lines);
+    const SettingsFile::Choices choices = SettingsFile::read(loaded.lines);
     Module1::SoundFlag = choices.soundOn;
     MenuBar1::instance()->SoundOn()->setChecked(choices.soundOn);
     MenuBar1::instance()->SoundOff()->setChecked(!choices.soundOn);
@@ -471,6 +468,8 @@ void Window1::getPlist()
 
 void Window1::savePlist()
 {
+    if (!mayOverwritePlist)
+        return;
     SettingsFile::Choices choices;
     choices.soundOn = Module1::SoundFlag;
     choices.wordLength = selectedIndex({Short, MediumLength, Long});

@@ -15,12 +15,18 @@ DictionaryRead ReadDictionary(const QString &path, WordRows *words)
     QFile file(path);
     if (!file.exists())
         return DictionaryRead::Missing;
-    if (!file.open(QIODevice::ReadOnly))
+    if (!OpenRegularFile(&file))
         return DictionaryRead::Unreadable;
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Line by line: memory follows the words kept, not the size of the file,
+    // and nothing after the empty line that ends the list is read.
+    LineReader reader(&file);
+    QByteArrayView line;
+    while (reader.next(&line) && !line.isEmpty())
+        words->appendLine(line);
+    if (reader.failed()) {
+        *words = WordRows();
         return DictionaryRead::Unreadable;
-    *words = WordRows::fromLines(text);
+    }
     return DictionaryRead::Read;
 }
 

@@ -2,12 +2,15 @@
 // line; any line end reads, LF is written, the bytes of a word come back as
 // they were, and a save that fails leaves what was on disk.
 #include "dictionaryfile.h"
+#include "files.h"
 #include "wordrows.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <random>
 
@@ -23,7 +26,9 @@ private slots:
     void lengthsCountCharacters();
     void sortOrdersTheRowsAscending();
     void addedAndRemovedWordsSaveAsTheyStand();
+    void readTellsMissingFromUnreadable_data();
     void readTellsMissingFromUnreadable();
+    void readStopsAtTheEmptyLine();
     void writtenFileReadsBack();
     void failedWriteKeepsWhatWasThere();
 };
@@ -127,17 +132,60 @@ void tst_DictionaryFile::addedAndRemovedWordsSaveAsTheyStand()
     QCOMPARE(WordRows().lines(), QByteArray());
 }
 
+void tst_DictionaryFile::readTellsMissingFromUnreadable_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("link to /dev/zero") << "link to /dev/zero";
+    QTest::newRow("a line over the longest allowed") << "overlong line";
+}
+
 void tst_DictionaryFile::readTellsMissingFromUnreadable()
 {
+    QFETCH(QString, kind);
     QTemporaryDir folder;
     WordRows words = WordRows::fromLines("left\nover\n");
     QCOMPARE(ReadDictionary(folder.filePath(QStringLiteral("none.txt")), &words), DictionaryRead::Missing);
     QVERIFY(words.isEmpty());
 
-    const QString directory = folder.filePath(QStringLiteral("glyphtraindictionary.txt"));
-    QVERIFY(QDir().mkpath(directory));
-    QCOMPARE(ReadDictionary(directory, &words), DictionaryRead::Unreadable);
+    const QString path = folder.filePath(QStringLiteral("glyphtraindictionary.txt"));
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == u"pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == u"link to /dev/zero") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("cat\ndog\n" + QByteArray(MaxLineBytes + 1, 'm') + "\nemu\n");
+    }
+    words = WordRows::fromLines("left\nover\n");
+    QCOMPARE(ReadDictionary(path, &words), DictionaryRead::Unreadable);
     QVERIFY(words.isEmpty());
+}
+
+// The list ends at the first empty line: what follows is never read, however
+// much there is.
+void tst_DictionaryFile::readStopsAtTheEmptyLine()
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("glyphtraindictionary.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray list;
+    for (int i = 0; i < 20000; ++i)
+        list += "w" + QByteArray::number(i) + (i % 2 ? "\r\n" : "\n");
+    file.write(list + "\n");
+    QVERIFY(file.resize(file.size() + 200 * 1024 * 1024));
+    file.close();
+
+    WordRows words;
+    QCOMPARE(ReadDictionary(file.fileName(), &words), DictionaryRead::Read);
+    QCOMPARE(words.size(), 20000);
+    QCOMPARE(words.word(0), QStringLiteral("w0"));
+    QCOMPARE(words.word(19999), QStringLiteral("w19999"));
+    QCOMPARE(words.lines(), list.replace("\r\n", "\n"));
 }
 
 void tst_DictionaryFile::writtenFileReadsBack()
