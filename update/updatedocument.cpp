@@ -44,7 +44,11 @@ QString shownText(const QString &text)
     qsizetype end = std::min(text.size(), ShownCharacters);
     qsizetype lines = 1;
     for (qsizetype i = 0; i < end; ++i) {
-        if (text[i] == u'\n' && ++lines > ShownLines)
+        // Every break a label makes counts; CR LF is one.
+        const QChar c = text[i];
+        const bool lineBreak = c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+                               || (c == u'\n' && (i == 0 || text[i - 1] != u'\r'));
+        if (lineBreak && ++lines > ShownLines)
             end = i;
     }
     return end == text.size() ? text : text.left(end) + u'…';

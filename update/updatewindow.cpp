@@ -12,6 +12,8 @@
 #include <QNetworkReply>
 #include <QProgressBar>
 
+#include <utility>
+
 namespace {
 
 QString hostForTests;
@@ -61,19 +63,38 @@ void updateWindow::Event_Open()
 {
     ProgressBar1->setMaximum(0);
     reply = hp->get(QNetworkRequest(QUrl(QStringLiteral("http://%1/Updates/glyphtrain.xml").arg(updateHost()))));
+    // The body is taken as it arrives, so that Qt holds no more of it than this.
+    reply->setReadBufferSize(64 * 1024);
+    connect(reply, &QNetworkReply::readyRead, this, &updateWindow::replyRead);
     connect(reply, &QNetworkReply::finished, this, &updateWindow::replyFinished);
     selfTest::closeIfOpen();
 }
 
+// The check runs over plain HTTP: a server, or anyone on the way, that sends
+// more than any update document holds is given up as a failed check.
+void updateWindow::replyRead()
+{
+    if (received.size() + reply->bytesAvailable() > UpdateDocument::MaxDocumentBytes) {
+        giveUpRequest();
+        received.clear();
+        hp_Error(QNetworkReply::UnknownContentError);
+        return;
+    }
+    received += reply->readAll();
+}
+
 void updateWindow::replyFinished()
 {
+    replyRead();
+    if (!reply)
+        return;
     QNetworkReply *finished = reply;
     reply = nullptr;
     finished->deleteLater();
     if (finished->error() != QNetworkReply::NoError)
         hp_Error(finished->error());
     else
-        hp_PageReceived(QString::fromUtf8(finished->readAll()));
+        hp_PageReceived(QString::fromUtf8(std::exchange(received, QByteArray())));
 }
 
 void updateWindow::hp_PageReceived(const QString &content)
