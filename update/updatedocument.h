@@ -28,6 +28,7 @@ bool isCurrentVersion(const QString &newVersion, qint32 major, qint32 minor, qin
 // with "…", so that a huge element cannot stall the dialog.
 inline constexpr qsizetype ShownCharacters = 2000;
 inline constexpr qsizetype ShownLines = 30;
-QString shownText(const QString &text);
+// Smaller caps may be given where even these would not fit.
+QString shownText(const QString &text, qsizetype maxLines = ShownLines, qsizetype maxCharacters = ShownCharacters);
 
 } // namespace UpdateDocument

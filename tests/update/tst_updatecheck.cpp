@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -442,7 +443,8 @@ void tst_UpdateCheck::offerFitsTheScreen()
     verifyCheckOver(run);
     QCOMPARE(run.boxes.size(), 1);
     const ShownBox &box = run.boxes.first();
-    QVERIFY2(box.size.width() <= 1024 && box.size.height() <= 768,
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY2(box.size.width() <= std::min(1024, screen.width()) && box.size.height() <= std::min(768, screen.height()),
              qPrintable(QStringLiteral("%1 x %2").arg(box.size.width()).arg(box.size.height())));
     QVERIFY(box.buttonsInside);
 }
