@@ -26,18 +26,6 @@
 
 namespace {
 
-qint64 peakKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 // What a change to the thing at `path` would show: its kind, identity, size
 // and time.
 QList<qint64> identity(const QString &path)
@@ -164,7 +152,7 @@ void tst_DataFiles::oddFilesAreLeftAlone()
     // Generous bounds for a busy machine: reading such a file whole took
     // seconds and gigabytes, or never ended.
     QVERIFY2(startMilliseconds < 10000, qPrintable(QString::number(startMilliseconds)));
-    const qint64 peak = peakKilobytes();
+    const qint64 peak = TestSupport::processMemoryKilobytes("VmHWM");
     QVERIFY2(peak > 0 && peak < 300 * 1024, qPrintable(QString::number(peak)));
 }
 

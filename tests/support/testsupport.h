@@ -83,4 +83,11 @@ int shownWindows()
 // after the caption's.
 bool standsWholeAfter(const QLabel *caption, const QLabel *value);
 
+// A memory figure of this process from /proc/self/status ("VmHWM", "VmRSS"),
+// in kB; -1 when there is none.
+qint64 processMemoryKilobytes(const char *field);
+
+// Forgets this process's peak memory: VmHWM starts again from VmRSS.
+bool resetPeakMemory();
+
 } // namespace TestSupport

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -347,22 +346,6 @@ void tst_UpdateCheck::badAnswersNeitherCrashNorHang()
     QVERIFY2(run.boxes.first().text.startsWith(textStart), qPrintable(run.boxes.first().text.left(200)));
 }
 
-namespace {
-
-qint64 statusKilobytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-} // namespace
-
 void tst_UpdateCheck::oversizedRepliesAreGivenUp_data()
 {
     QTest::addColumn<QByteArray>("head");
@@ -398,17 +381,15 @@ void tst_UpdateCheck::oversizedRepliesAreGivenUp()
     server->answerInPieces(head, piece, pieces, tail);
 
     // The peak so far is forgotten: from here it is this check's.
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    QVERIFY(clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1);
-    clearRefs.close();
-    const qint64 before = statusKilobytes("VmRSS:");
+    QVERIFY(TestSupport::resetPeakMemory());
+    const qint64 before = TestSupport::processMemoryKilobytes("VmRSS");
     QElapsedTimer clock;
     clock.start();
 
     const CheckRun run = runCheck();
 
     const qint64 milliseconds = clock.elapsed();
-    const qint64 rise = statusKilobytes("VmHWM:") - before;
+    const qint64 rise = TestSupport::processMemoryKilobytes("VmHWM") - before;
     verifyCheckOver(run);
     QCOMPARE(run.boxes.size(), 1);
     QCOMPARE(run.boxes.first().text, QStringLiteral("There was a communication error with the website. Please try "
