@@ -67,16 +67,11 @@ qint32 WordRows::length(qsizetype row) const
 
 void WordRows::append(const QString &word)
 {
-    appendLine(word.toUtf8());
-}
-
-void WordRows::appendLine(QByteArrayView line)
-{
     // The last line of a text need not end: the new word must not join it.
     if (!text.isEmpty() && !isLineEnd(text.back()))
         text += '\n';
     starts.append(quint32(text.size()));
-    text += line;
+    text += word.toUtf8();
     text += '\n';
 }
 

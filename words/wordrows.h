@@ -29,8 +29,6 @@ public:
     qint32 length(qsizetype row) const;
 
     void append(const QString &word);
-    // Adds a row for `line`, a line of text without its line end.
-    void appendLine(QByteArrayView line);
     void remove(qsizetype row);
     // Ascending by the words' characters (their Unicode order).
     void sort();

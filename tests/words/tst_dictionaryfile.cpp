@@ -29,6 +29,7 @@ private slots:
     void readTellsMissingFromUnreadable_data();
     void readTellsMissingFromUnreadable();
     void readStopsAtTheEmptyLine();
+    void readCarriesLineEndsAcrossBlocks();
     void writtenFileReadsBack();
     void failedWriteKeepsWhatWasThere();
 };
@@ -186,6 +187,22 @@ void tst_DictionaryFile::readStopsAtTheEmptyLine()
     QCOMPARE(words.word(0), QStringLiteral("w0"));
     QCOMPARE(words.word(19999), QStringLiteral("w19999"));
     QCOMPARE(words.lines(), list.replace("\r\n", "\n"));
+}
+
+// The file is read in blocks of 64 KiB: a CR LF split between two is one line
+// end, not an empty line that would end the list.
+void tst_DictionaryFile::readCarriesLineEndsAcrossBlocks()
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("glyphtraindictionary.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray first(64 * 1024 - 1, 'a');
+    file.write(first + "\r\nb\r\n\r\nc\n");
+    file.close();
+
+    WordRows words;
+    QCOMPARE(ReadDictionary(file.fileName(), &words), DictionaryRead::Read);
+    QCOMPARE(wordsOf(words), (QStringList{QString::fromLatin1(first), "b"}));
 }
 
 void tst_DictionaryFile::writtenFileReadsBack()
