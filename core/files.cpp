@@ -23,6 +23,33 @@ bool OpenRegularFile(QFile *file)
     return QFileInfo(file->fileName()).isFile() && file->open(QIODevice::ReadOnly);
 }
 
+namespace {
+
+// The lines of a device one at a time, read in blocks, so that memory stays
+// within a block and the longest line allowed, whatever the file holds.
+class LineReader
+{
+public:
+    explicit LineReader(QIODevice *device) : device(device) {}
+
+    // The next line without its line end (LF, CRLF or CR), valid until the
+    // next call. False at the end, and on a read error or a line over
+    // MaxLineBytes, which failed() then tells.
+    bool next(QByteArrayView *line);
+    bool failed() const { return failure; }
+
+private:
+    bool fill();
+
+    QIODevice *device;
+    QByteArray buffer;
+    qsizetype position = 0;
+    bool atEnd = false;
+    bool failure = false;
+};
+
+} // namespace
+
 bool LineReader::next(QByteArrayView *line)
 {
     const auto isLineEnd = [](char c) { return c == '\n' || c == '\r'; };

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
 #include <limits>
 
 class QFile;
-class QIODevice;
 
 // The player's data files live directly in the Preferences folder (the user's
 // configuration folder: ~/.config on Linux). Files are UTF-8 text written with
@@ -26,29 +23,6 @@ inline constexpr qsizetype MaxLineBytes = 64 * 1024;
 // other thing under a data file's name (a folder, a pipe, a device) is not
 // opened: reading it could block for ever or never end.
 bool OpenRegularFile(QFile *file);
-
-// The lines of a device one at a time, read in blocks, so that memory stays
-// within a block and the longest line allowed, whatever the file holds.
-class LineReader
-{
-public:
-    explicit LineReader(QIODevice *device) : device(device) {}
-
-    // The next line without its line end (LF, CRLF or CR), valid until the
-    // next call. False at the end, and on a read error or a line over
-    // MaxLineBytes, which failed() then tells.
-    bool next(QByteArrayView *line);
-    bool failed() const { return failure; }
-
-private:
-    bool fill();
-
-    QIODevice *device;
-    QByteArray buffer;
-    qsizetype position = 0;
-    bool atEnd = false;
-    bool failure = false;
-};
 
 // The first `maxLines` lines of a text file, without their line ends; nothing
 // after them is read. A last line end adds no empty line. False, with no
