@@ -106,22 +106,7 @@ void tst_DataFiles::oddFilesAreLeftAlone()
     TestSupport::FreshPreferences preferences;
     TestSupport::RecordingSoundLoader sounds;
     const QString path = preferences.file(name);
-    if (kind == u"pipe") {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == u"link to /dev/zero") {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-    } else if (kind == u"folder") {
-        QVERIFY(QDir(preferences.path()).mkdir(name));
-    } else {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        if (kind == u"200 MB file") {
-            QVERIFY(file.resize(200 * 1024 * 1024));
-        } else {
-            QVERIFY(file.write("True\n") == 5);
-            QVERIFY(file.write(QByteArray(MaxLineBytes + 1, 'x')) == MaxLineBytes + 1);
-        }
-    }
+    QVERIFY(TestSupport::makeUnreadableFile(kind, path));
     const QList<qint64> before = identity(path);
     QVERIFY(!before.isEmpty());
 

@@ -1,6 +1,7 @@
 // The player's files are read with any line ends and saved whole: a save that
 // fails leaves the old file as it was, never a missing or half-written one.
 #include "files.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,28 +90,10 @@ void tst_Files::readsOnlyTheLinesAsked()
     QVERIFY(read.isEmpty());
 }
 
-namespace {
-
-// Makes a thing other than a file under `path`, or a file with a line over
-// the longest allowed.
-bool makeOddFile(const QString &kind, const QString &path)
-{
-    if (kind == u"folder")
-        return QDir().mkpath(path);
-    if (kind == u"pipe")
-        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-    if (kind == u"link to /dev/zero")
-        return QFile::link(QStringLiteral("/dev/zero"), path);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("ok\n" + QByteArray(MaxLineBytes + 1, 'x')) > 0;
-}
-
-} // namespace
-
 void tst_Files::oddFilesReadAsUnreadable_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : {"folder", "pipe", "link to /dev/zero", "overlong line"})
+    for (const char *kind : {"folder", "pipe", "link to /dev/zero", "200 MB file", "overlong line"})
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -119,7 +102,7 @@ void tst_Files::oddFilesReadAsUnreadable()
     QFETCH(QString, kind);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("glyphtrain.plist"));
-    QVERIFY(makeOddFile(kind, path));
+    QVERIFY(TestSupport::makeUnreadableFile(kind, path));
     QStringList read{QStringLiteral("stale")};
     QVERIFY(!ReadTextLines(path, &read));
     QVERIFY(read.isEmpty());
@@ -150,7 +133,7 @@ void tst_Files::saveReplacesOnlyRegularFiles()
     if (kind == u"link to a file")
         QVERIFY(WriteTextLines(target, {QStringLiteral("old")}) && QFile::link(target, path));
     else
-        QVERIFY(makeOddFile(kind, path));
+        QVERIFY(TestSupport::makeUnreadableFile(kind, path));
     const QFileInfo before(path);
 
     QCOMPARE(WriteTextLines(path, {QStringLiteral("new")}), saved);

@@ -3,14 +3,13 @@
 // they were, and a save that fails leaves what was on disk.
 #include "dictionaryfile.h"
 #include "files.h"
+#include "testsupport.h"
 #include "wordrows.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 #include <random>
 
@@ -140,6 +139,7 @@ void tst_DictionaryFile::readTellsMissingFromUnreadable_data()
     QTest::newRow("pipe") << "pipe";
     QTest::newRow("link to /dev/zero") << "link to /dev/zero";
     QTest::newRow("a line over the longest allowed") << "overlong line";
+    QTest::newRow("200 MB of zeros") << "200 MB file";
 }
 
 void tst_DictionaryFile::readTellsMissingFromUnreadable()
@@ -151,17 +151,7 @@ void tst_DictionaryFile::readTellsMissingFromUnreadable()
     QVERIFY(words.isEmpty());
 
     const QString path = folder.filePath(QStringLiteral("glyphtraindictionary.txt"));
-    if (kind == u"folder") {
-        QVERIFY(QDir().mkpath(path));
-    } else if (kind == u"pipe") {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == u"link to /dev/zero") {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-    } else {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("cat\ndog\n" + QByteArray(MaxLineBytes + 1, 'm') + "\nemu\n");
-    }
+    QVERIFY(TestSupport::makeUnreadableFile(kind, path));
     words = WordRows::fromLines("left\nover\n");
     QCOMPARE(ReadDictionary(path, &words), DictionaryRead::Unreadable);
     QVERIFY(words.isEmpty());
