@@ -5,6 +5,7 @@
 #include "menubar1.h"
 #include "menubar2.h"
 #include "module1.h"
+#include "onegame.h"
 #include "sounds.h"
 #include "window1.h"
 #include "windowregistry.h"
@@ -40,8 +41,17 @@ int RunProgram(QApplication &application)
     // The program ends when the main window closes, not with its last window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
+    // A second start on the same Preferences folder hands over to the game
+    // that runs and writes nothing.
+    OneGame oneGame;
+    if (oneGame.anotherIsRunning()) {
+        oneGame.askForTheFront();
+        return 0;
+    }
     App app;
     StartUp(app);
+    oneGame.listen();
+    QObject::connect(&oneGame, &OneGame::wanted, [] { BringToFront(Window1::instance()); });
     const int status = application.exec();
     ShutDown();
     return status;

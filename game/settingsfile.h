@@ -9,6 +9,7 @@
 namespace SettingsFile {
 
 inline constexpr char FileName[] = "glyphtrain.plist";
+inline constexpr qsizetype LineCount = 4;
 
 struct Choices
 {

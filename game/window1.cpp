@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -469,16 +468,14 @@ void select(QButtonGroup *group, int id)
 
 void Window1::getPlist()
 {
-    const QString path = PreferencesFile(QLatin1String(SettingsFile::FileName));
-    QStringList lines;
     // A missing file is written with the defaults once; should it be missing
-    // still, or unreadable, the game starts as a first run does.
-    if (!QFileInfo::exists(path))
-        WriteTextLines(path, SettingsFile::defaultLines());
-    if (!ReadTextLines(path, &lines))
-        lines = SettingsFile::defaultLines();
+    // still, or unreadable, the game starts as a first run does, and a file
+    // that could not be read is kept as it is.
+    const LoadedLines loaded = LoadTextLines(PreferencesFile(QLatin1String(SettingsFile::FileName)),
+                                             SettingsFile::LineCount, SettingsFile::defaultLines());
+    mayOverwritePlist = loaded.mayOverwrite;
 
-    const SettingsFile::Choices choices = SettingsFile::read(lines);
+    const SettingsFile::Choices choices = SettingsFile::read(loaded.lines);
     Module1::SoundFlag = choices.soundOn;
     MenuBar1::instance()->markSound(choices.soundOn);
     select(WordLengthChoice, choices.wordLength);
@@ -488,6 +485,8 @@ void Window1::getPlist()
 
 void Window1::savePlist()
 {
+    if (!mayOverwritePlist)
+        return;
     SettingsFile::Choices choices;
     choices.soundOn = Module1::SoundFlag;
     choices.wordLength = WordLengthChoice->checkedId();

@@ -100,4 +100,6 @@ private:
 
     DefaultButton *defaultButtons;
     WordDraw wordDraw;
+    // False once a settings file was found that could not be read: it is kept.
+    bool mayOverwritePlist = true;
 };

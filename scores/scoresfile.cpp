@@ -3,8 +3,6 @@
 #include "files.h"
 #include "textfunctions.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace {
@@ -41,14 +39,10 @@ QStringList ScoreFileLines(const QList<ScoreEntry> &rows)
 
 LoadedScores LoadScoresFile(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        SaveScoresFile(path, DefaultScores());
-    QStringList lines;
-    if (ReadTextLines(path, &lines))
-        return {ScoresFromLines(lines), true};
     // Whatever is there is kept: a later save must not replace scores that
     // could not be read.
-    return {DefaultScores(), !QFileInfo::exists(path)};
+    const LoadedLines loaded = LoadTextLines(path, ScoreTableRows, ScoreFileLines(DefaultScores()));
+    return {ScoresFromLines(loaded.lines), loaded.mayOverwrite};
 }
 
 bool SaveScoresFile(const QString &path, const QList<ScoreEntry> &rows)

@@ -56,12 +56,16 @@ bool isCurrentVersion(const QString &newVersion, qint32 major, qint32 minor, qin
     return true;
 }
 
-QString shownText(const QString &text)
+QString shownText(const QString &text, qsizetype maxLines, qsizetype maxCharacters)
 {
-    qsizetype end = std::min(text.size(), ShownCharacters);
+    qsizetype end = std::min(text.size(), maxCharacters);
     qsizetype lines = 1;
     for (qsizetype i = 0; i < end; ++i) {
-        if (text[i] == u'\n' && ++lines > ShownLines)
+        // Every break a label makes counts; CR LF is one.
+        const QChar c = text[i];
+        const bool lineBreak = c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+                               || (c == u'\n' && (i == 0 || text[i - 1] != u'\r'));
+        if (lineBreak && ++lines > maxLines)
             end = i;
     }
     if (end == text.size())

@@ -6,6 +6,10 @@
 // the text between the first "<Name>" and the next "</Name>" after it.
 namespace UpdateDocument {
 
+// A reply longer than this is no update document: real ones are a few hundred
+// bytes.
+inline constexpr qsizetype MaxDocumentBytes = 1024 * 1024;
+
 QString startTag(const QString &tagName);
 QString endTag(const QString &tagName);
 
@@ -21,10 +25,12 @@ QString returnValue(const QString &content, const QString &tagName);
 bool isCurrentVersion(const QString &newVersion, qint32 major, qint32 minor, qint32 bug);
 
 // A text from the document as a dialog shows it: unchanged up to
-// ShownCharacters characters and ShownLines lines, cut after them and marked
+// ShownCharacters characters and ShownLines lines (ended by LF, CR, CR LF,
+// U+2028 or U+2029), cut after them and marked
 // with "…", so that a huge element cannot stall the dialog.
 inline constexpr qsizetype ShownCharacters = 2000;
 inline constexpr qsizetype ShownLines = 30;
-QString shownText(const QString &text);
+// Smaller caps may be given where even these would not fit.
+QString shownText(const QString &text, qsizetype maxLines = ShownLines, qsizetype maxCharacters = ShownCharacters);
 
 } // namespace UpdateDocument

@@ -11,6 +11,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProgressBar>
+#include <QScreen>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -28,6 +32,34 @@ void MsgBox(QWidget *parent, const QString &text)
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
+
+// The offer made by `fill` with the usual caps on the server's texts, or, when
+// that would not fit the screen, with smaller ones.
+class OfferBox : public QMessageBox
+{
+public:
+    using Fill = std::function<void(QMessageBox *, qsizetype lines, qsizetype characters)>;
+
+    OfferBox(QWidget *parent, Fill fill) : QMessageBox(parent), fill(std::move(fill))
+    {
+        this->fill(this, UpdateDocument::ShownLines, UpdateDocument::ShownCharacters);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        // The box takes its size as it shows; a window frame needs room too.
+        QMessageBox::showEvent(event);
+        const QSize room = screen()->availableGeometry().size() * 9 / 10;
+        for (qsizetype share = 2; (height() > room.height() || width() > room.width())
+                                  && share <= UpdateDocument::ShownLines;
+             share *= 2)
+            fill(this, UpdateDocument::ShownLines / share, UpdateDocument::ShownCharacters / share);
+    }
+
+private:
+    Fill fill;
+};
 
 } // namespace
 
@@ -61,19 +93,38 @@ void updateWindow::Event_Open()
 {
     ProgressBar1->setMaximum(0);
     reply = hp->get(QNetworkRequest(QUrl(QStringLiteral("http://%1/Updates/glyphtrain.xml").arg(updateHost()))));
+    // The body is taken as it arrives, so that Qt holds no more of it than this.
+    reply->setReadBufferSize(64 * 1024);
+    connect(reply, &QNetworkReply::readyRead, this, &updateWindow::replyRead);
     connect(reply, &QNetworkReply::finished, this, &updateWindow::replyFinished);
     selfTest::closeIfOpen();
 }
 
+// The check runs over plain HTTP: a server, or anyone on the way, that sends
+// more than any update document holds is given up as a failed check.
+void updateWindow::replyRead()
+{
+    if (received.size() + reply->bytesAvailable() > UpdateDocument::MaxDocumentBytes) {
+        giveUpRequest();
+        received.clear();
+        hp_Error(QNetworkReply::UnknownContentError);
+        return;
+    }
+    received += reply->readAll();
+}
+
 void updateWindow::replyFinished()
 {
+    replyRead();
+    if (!reply)
+        return;
     QNetworkReply *finished = reply;
     reply = nullptr;
     finished->deleteLater();
     if (finished->error() != QNetworkReply::NoError)
         hp_Error(finished->error());
     else
-        hp_PageReceived(QString::fromUtf8(finished->readAll()));
+        hp_PageReceived(QString::fromUtf8(std::exchange(received, QByteArray())));
 }
 
 void updateWindow::hp_PageReceived(const QString &content)
@@ -103,25 +154,28 @@ void updateWindow::hp_PageReceived(const QString &content)
 void updateWindow::askUpgrade(const QString &newVersion, const QString &description, const QString &downloadURL,
                               bool isFree)
 {
-    QMessageBox dialog(this);
+    // The texts from the server are cut shorter while the dialog would not
+    // fit the screen, so that its buttons stay in reach.
+    OfferBox dialog(this, [&](QMessageBox *box, qsizetype lines, qsizetype characters) {
+        QString message = QStringLiteral("Version ");
+        message += UpdateDocument::shownText(newVersion, lines, characters);
+        message += QStringLiteral(" is now available. ");
+        message += QStringLiteral("(You are using version ");
+        message += AppVersion::ShortVersion();
+        message += QStringLiteral(".) ");
+        if (isFree) {
+            message += QStringLiteral("This is a free upgrade. ");
+            message += QStringLiteral("Would you like to automatically download ");
+            message += QStringLiteral("this update (using your web browser)?");
+        } else {
+            message += QStringLiteral("This is a paid upgrade. ");
+            message += QStringLiteral("Would you like to automatically download ");
+            message += QStringLiteral("the trial version (using your web browser)?");
+        }
+        box->setText(message);
+        box->setInformativeText(UpdateDocument::shownText(description, lines, characters));
+    });
     dialog.setWindowTitle(QStringLiteral("New version available!"));
-    QString message = QStringLiteral("Version ");
-    message += UpdateDocument::shownText(newVersion);
-    message += QStringLiteral(" is now available. ");
-    message += QStringLiteral("(You are using version ");
-    message += AppVersion::ShortVersion();
-    message += QStringLiteral(".) ");
-    if (isFree) {
-        message += QStringLiteral("This is a free upgrade. ");
-        message += QStringLiteral("Would you like to automatically download ");
-        message += QStringLiteral("this update (using your web browser)?");
-    } else {
-        message += QStringLiteral("This is a paid upgrade. ");
-        message += QStringLiteral("Would you like to automatically download ");
-        message += QStringLiteral("the trial version (using your web browser)?");
-    }
-    dialog.setText(message);
-    dialog.setInformativeText(UpdateDocument::shownText(description));
     // The version and the description come from the server: shown as they
     // stand, with nothing in them rendered, linked or loaded.
     for (QLabel *text : dialog.findChildren<QLabel *>())

@@ -42,8 +42,10 @@ public:
     void done(int result) override;
 
 private:
+    void replyRead();
     void replyFinished();
     void giveUpRequest();
 
     QNetworkReply *reply = nullptr;
+    QByteArray received;
 };

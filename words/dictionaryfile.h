@@ -13,6 +13,7 @@ QString DictionaryFile();
 enum class DictionaryRead { Missing, Unreadable, Read };
 
 // Reads the words of the file at `path` into `words`; no words unless Read.
+// Anything but a regular file, or a line over MaxLineBytes, is Unreadable.
 DictionaryRead ReadDictionary(const QString &path, WordRows *words);
 
 // Writes the words, one per line, replacing the file only once all of it is

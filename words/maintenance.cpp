@@ -159,7 +159,8 @@ void Maintenance::getPlistDictionary()
         Default->click();
         break;
     case DictionaryRead::Unreadable:
-        // The game still needs words; the file is left as it is.
+        // The game still needs words; the file is left as it is for the run.
+        mayOverwriteFile = false;
         restoreDefaultWordSet();
         break;
     }
@@ -167,7 +168,8 @@ void Maintenance::getPlistDictionary()
 
 void Maintenance::savePlistDictionary()
 {
-    WriteDictionary(DictionaryFile(), wordModel->rows());
+    if (mayOverwriteFile)
+        WriteDictionary(DictionaryFile(), wordModel->rows());
 }
 
 void Maintenance::restoreDefaultWordSet()

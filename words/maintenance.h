@@ -68,4 +68,6 @@ private:
     WordListModel *wordModel;
     WordListModel *defaultModel;
     DefaultButton *defaultButtons;
+    // False once a dictionary file was found that could not be read: it is kept.
+    bool mayOverwriteFile = true;
 };

@@ -1,13 +1,16 @@
 // The player's files are read with any line ends and saved whole: a save that
 // fails leaves the old file as it was, never a missing or half-written one.
 #include "files.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 class tst_Files : public QObject
@@ -18,6 +21,11 @@ private slots:
     void readsAnyLineEnds_data();
     void readsAnyLineEnds();
     void missingFileReadsNothing();
+    void readsOnlyTheLinesAsked();
+    void oddFilesReadAsUnreadable_data();
+    void oddFilesReadAsUnreadable();
+    void saveReplacesOnlyRegularFiles_data();
+    void saveReplacesOnlyRegularFiles();
     void saveMakesTheFolder();
     void failedSaveKeepsTheOldFile();
 };
@@ -33,6 +41,12 @@ void tst_Files::readsAnyLineEnds_data()
     QTest::newRow("empty lines kept") << QByteArray("aa\n\nab\n") << QStringList{"aa", "", "ab"};
     QTest::newRow("utf-8") << QByteArray("caf\xc3\xa9\n") << QStringList{QStringLiteral(u"café")};
     QTest::newRow("empty") << QByteArray() << QStringList{};
+    // The file is read in blocks of 64 KiB: a line end may fall across two.
+    const QByteArray fill(64 * 1024 - 3, 'a');
+    QTest::newRow("CRLF across two blocks") << fill + "b\r\nc\n" << QStringList{fill + "b", "c"};
+    QTest::newRow("CR last in a block") << fill + "bb\rc" << QStringList{fill + "bb", "c"};
+    QTest::newRow("the longest line allowed")
+        << QByteArray(MaxLineBytes, 'l') + "\r\nb" << QStringList{QString(MaxLineBytes, u'l'), "b"};
 }
 
 void tst_Files::readsAnyLineEnds()
@@ -57,6 +71,81 @@ void tst_Files::missingFileReadsNothing()
     QStringList read{QStringLiteral("stale")};
     QVERIFY(!ReadTextLines(folder.filePath(QStringLiteral("missing.txt")), &read));
     QVERIFY(read.isEmpty());
+}
+
+void tst_Files::readsOnlyTheLinesAsked()
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("f.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("1\n2\n3\n4\n" + QByteArray(MaxLineBytes * 2, 'x'));
+    // And 200 MB of zeros that are never read.
+    QVERIFY(file.resize(file.size() + 200 * 1024 * 1024));
+    file.close();
+
+    QStringList read;
+    QVERIFY(ReadTextLines(file.fileName(), &read, 4));
+    QCOMPARE(read, (QStringList{"1", "2", "3", "4"}));
+    QVERIFY(!ReadTextLines(file.fileName(), &read, 5));
+    QVERIFY(read.isEmpty());
+}
+
+void tst_Files::oddFilesReadAsUnreadable_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"folder", "pipe", "link to /dev/zero", "200 MB file", "overlong line"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void tst_Files::oddFilesReadAsUnreadable()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("glyphtrain.plist"));
+    QVERIFY(TestSupport::makeUnreadableFile(kind, path));
+    QStringList read{QStringLiteral("stale")};
+    QVERIFY(!ReadTextLines(path, &read));
+    QVERIFY(read.isEmpty());
+
+    const LoadedLines loaded = LoadTextLines(path, 4, {QStringLiteral("True")});
+    QCOMPARE(loaded.lines, QStringList{"True"});
+    QVERIFY(!loaded.mayOverwrite);
+}
+
+// No device here: a save that went through a link to one would try to put a
+// file in its place.
+void tst_Files::saveReplacesOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("pipe") << "pipe" << false;
+    QTest::newRow("link to a file: the file is saved") << "link to a file" << true;
+}
+
+void tst_Files::saveReplacesOnlyRegularFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, saved);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("glyphtrain.plist"));
+    const QString target = folder.filePath(QStringLiteral("target.txt"));
+    if (kind == u"link to a file")
+        QVERIFY(WriteTextLines(target, {QStringLiteral("old")}) && QFile::link(target, path));
+    else
+        QVERIFY(TestSupport::makeUnreadableFile(kind, path));
+    const QFileInfo before(path);
+
+    QCOMPARE(WriteTextLines(path, {QStringLiteral("new")}), saved);
+    const QFileInfo after(path);
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isFile(), before.isFile());
+    if (saved) {
+        QStringList read;
+        QVERIFY(ReadTextLines(target, &read));
+        QCOMPARE(read, QStringList{"new"});
+    }
 }
 
 void tst_Files::saveMakesTheFolder()

@@ -3,6 +3,7 @@
 // saves every change, clears only when the player confirms, refuses a close
 // request, and keeps ten rows whatever becomes of the file.
 #include "app.h"
+#include "files.h"
 #include "gamescores.h"
 #include "scorefiles.h"
 #include "testsupport.h"
@@ -42,6 +43,7 @@ private slots:
     void closeRequestKeepsTheWindow();
     void unusableFileKeepsTenRows_data();
     void unusableFileKeepsTenRows();
+    void unreadableFileIsNotReplaced_data();
     void unreadableFileIsNotReplaced();
 
 private:
@@ -322,20 +324,34 @@ void tst_GameScores::unusableFileKeepsTenRows()
     QCOMPARE(scores->Cell(0, GameScores::NameColumn), QStringLiteral("Ann"));
 }
 
+void tst_GameScores::unreadableFileIsNotReplaced_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("readable");
+    // Root reads every file: the overlong line makes the file unreadable to
+    // the game for every user, so the guard is tested wherever the tests run.
+    QTest::newRow("no read permission") << SomeScores << false;
+    QTest::newRow("a line over the longest allowed")
+        << "Ann\t90\n" + QByteArray(MaxLineBytes + 1, 'x') + '\n' + SomeScores << true;
+}
+
 void tst_GameScores::unreadableFileIsNotReplaced()
 {
-    if (geteuid() == 0)
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, readable);
+    if (!readable && geteuid() == 0)
         QSKIP("every file is readable to root");
     const QString path = preferences->file(ScoresFileName);
-    QVERIFY(writeFile(path, SomeScores));
-    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    QVERIFY(writeFile(path, contents));
+    if (!readable)
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     GameScores *scores = GameScores::instance();
     QCOMPARE(column(scores, GameScores::ScoreColumn), QStringList(10, "0"));
 
     scores->setCell(0, GameScores::NameColumn, QStringLiteral("Zed"));
     scores->HighScores_CellTextChange(0, GameScores::NameColumn);
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    QCOMPARE(fileContents(path), SomeScores);
+    QCOMPARE(fileContents(path), contents);
 }
 
 QTEST_MAIN(tst_GameScores)

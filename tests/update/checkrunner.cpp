@@ -31,7 +31,34 @@ QString CannedServer::address() const
 void CannedServer::answerWith(const QByteArray &raw)
 {
     answer = raw;
+    pieces = 0;
     holding = false;
+}
+
+void CannedServer::answerInPieces(const QByteArray &head, const QByteArray &piece, qint64 pieces,
+                                  const QByteArray &tail)
+{
+    answer = head;
+    this->piece = piece;
+    this->pieces = pieces;
+    this->tail = tail;
+    holding = false;
+}
+
+void CannedServer::writePieces(QTcpSocket *socket)
+{
+    qint64 left = socket->property("piecesLeft").toLongLong();
+    while (left != 0 && socket->bytesToWrite() < 256 * 1024) {
+        socket->write(piece);
+        if (left > 0)
+            --left;
+    }
+    socket->setProperty("piecesLeft", left);
+    if (left == 0 && !socket->property("ended").toBool()) {
+        socket->setProperty("ended", true);
+        socket->write(tail);
+        socket->disconnectFromHost();
+    }
 }
 
 void CannedServer::holdAnswers()
@@ -59,7 +86,13 @@ void CannedServer::serve(QTcpSocket *socket)
         if (holding)
             return;
         socket->write(answer);
-        socket->disconnectFromHost();
+        if (pieces == 0) {
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->setProperty("piecesLeft", pieces);
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { writePieces(socket); });
+        writePieces(socket);
     });
 }
 
@@ -83,9 +116,13 @@ QString caption(const QAbstractButton *button)
 
 ShownBox record(QMessageBox *box)
 {
-    ShownBox shown{box->windowTitle(), box->text(), box->informativeText(), box->icon(), {}, true, {}};
-    for (const QAbstractButton *button : box->buttons())
+    ShownBox shown{box->windowTitle(), box->text(), box->informativeText(), box->icon(), {}, true, box->size(),
+                   true, {}};
+    for (const QAbstractButton *button : box->buttons()) {
         shown.buttons << caption(button);
+        const QRect place(button->mapTo(box, QPoint(0, 0)), button->size());
+        shown.buttonsInside = shown.buttonsInside && button->isVisible() && box->rect().contains(place);
+    }
     for (const QLabel *label : box->findChildren<QLabel *>())
         shown.plainText = shown.plainText && label->textFormat() == Qt::PlainText;
     if (updateWindow *window = openUpdateWindow())

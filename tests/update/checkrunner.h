@@ -26,6 +26,10 @@ public:
     QString address() const;
 
     void answerWith(const QByteArray &raw);
+    // Answers with `head`, then `piece` `pieces` times (for ever when -1),
+    // then `tail`, writing as the client takes it: the server holds little.
+    void answerInPieces(const QByteArray &head, const QByteArray &piece, qint64 pieces,
+                        const QByteArray &tail = QByteArray());
     void holdAnswers();
 
     // A whole HTTP answer with `body`.
@@ -38,8 +42,12 @@ signals:
 
 private:
     void serve(QTcpSocket *socket);
+    void writePieces(QTcpSocket *socket);
 
     QByteArray answer;
+    QByteArray piece;
+    qint64 pieces = 0;
+    QByteArray tail;
     bool holding = false;
 };
 
@@ -63,6 +71,8 @@ struct ShownBox
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     bool plainText = false; // every text in it shown as plain text
+    QSize size;
+    bool buttonsInside = false; // every button wholly inside the box
     WindowState behind;
 };
 

@@ -6,13 +6,16 @@
 #include "platform.h"
 #include "selftest.h"
 #include "testsupport.h"
+#include "updatedocument.h"
 #include "updatewindow.h"
 #include "windowregistry.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -77,6 +80,10 @@ private slots:
     void givingUpEndsTheRequest();
     void badAnswersNeitherCrashNorHang_data();
     void badAnswersNeitherCrashNorHang();
+    void oversizedRepliesAreGivenUp_data();
+    void oversizedRepliesAreGivenUp();
+    void offerFitsTheScreen_data();
+    void offerFitsTheScreen();
 
 private:
     void verifyCheckOver(const CheckRun &run);
@@ -309,11 +316,17 @@ void tst_UpdateCheck::badAnswersNeitherCrashNorHang_data()
     QTest::addColumn<QString>("textStart");
 
     const QString error = QStringLiteral("There was a communication error");
+    const QString tooLong = error + QStringLiteral(" with the website. Please try again later. (Code: %1)")
+                                        .arg(int(QNetworkReply::UnknownContentError));
     const QByteArray filler(10 * 1024 * 1024, 'x');
-    QTest::newRow("10 MB document") << CannedServer::page(document(runningVersion()) + filler)
-                                    << "You are using the current version.";
-    QTest::newRow("10 MB description") << CannedServer::page(document("9.9.9", filler)) << "Version 9.9.9 ";
-    QTest::newRow("10 MB version") << CannedServer::page(document(filler)) << "Version xxx";
+    QTest::newRow("10 MB document") << CannedServer::page(document(runningVersion()) + filler) << tooLong;
+    QTest::newRow("10 MB description") << CannedServer::page(document("9.9.9", filler)) << tooLong;
+    QTest::newRow("10 MB version") << CannedServer::page(document(filler)) << tooLong;
+    const QByteArray justShort = document("9.9.9", QByteArray(UpdateDocument::MaxDocumentBytes - 200, 'x'));
+    QTest::newRow("document just under the bound") << CannedServer::page(justShort) << "Version 9.9.9 ";
+    QTest::newRow("document just over the bound")
+        << CannedServer::page(justShort + QByteArray(UpdateDocument::MaxDocumentBytes - justShort.size() + 1, ' '))
+        << tooLong;
     QTest::newRow("binary garbage body") << CannedServer::page(garbage(64 * 1024)) << "Version  ";
     QTest::newRow("binary garbage instead of HTTP") << garbage(64 * 1024) << error;
     QTest::newRow("closes in the middle of the body")
@@ -331,6 +344,90 @@ void tst_UpdateCheck::badAnswersNeitherCrashNorHang()
     verifyCheckOver(run);
     QCOMPARE(run.boxes.size(), 1);
     QVERIFY2(run.boxes.first().text.startsWith(textStart), qPrintable(run.boxes.first().text.left(200)));
+}
+
+void tst_UpdateCheck::oversizedRepliesAreGivenUp_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("piece");
+    QTest::addColumn<qint64>("pieces");
+    QTest::addColumn<QByteArray>("tail");
+
+    const QByteArray x(64 * 1024, 'x');
+    QTest::newRow("endless plain reply")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n<Update><Description>")
+        << x << qint64(-1) << QByteArray();
+    QTest::newRow("endless chunked reply")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n\r\n")
+        << QByteArray::number(x.size(), 16) + "\r\n" + x + "\r\n" << qint64(-1) << QByteArray();
+    const QByteArray start = "<Update><CurrentVersion>";
+    const QByteArray end = "</CurrentVersion><Description>d</Description><Free>Yes</Free></Update>";
+    const qint64 pieces = 50 * 1024 * 1024 / x.size();
+    QTest::newRow("a 50 MB version")
+        << "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: "
+               + QByteArray::number(start.size() + pieces * x.size() + end.size()) + "\r\nConnection: close\r\n\r\n"
+               + start
+        << x << pieces << end;
+}
+
+// However much the server sends, the check gives up past the bound with an
+// error the player sees; memory stays flat and the window keeps answering.
+void tst_UpdateCheck::oversizedRepliesAreGivenUp()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, piece);
+    QFETCH(qint64, pieces);
+    QFETCH(QByteArray, tail);
+    server->answerInPieces(head, piece, pieces, tail);
+
+    // The peak so far is forgotten: from here it is this check's.
+    QVERIFY(TestSupport::resetPeakMemory());
+    const qint64 before = TestSupport::processMemoryKilobytes("VmRSS");
+    QElapsedTimer clock;
+    clock.start();
+
+    const CheckRun run = runCheck();
+
+    const qint64 milliseconds = clock.elapsed();
+    const qint64 rise = TestSupport::processMemoryKilobytes("VmHWM") - before;
+    verifyCheckOver(run);
+    QCOMPARE(run.boxes.size(), 1);
+    QCOMPARE(run.boxes.first().text, QStringLiteral("There was a communication error with the website. Please try "
+                                                    "again later. (Code: %1)")
+                                         .arg(int(QNetworkReply::UnknownContentError)));
+    // Generous bounds for a busy machine: reading such replies whole took
+    // gigabytes and seconds, or never ended.
+    QVERIFY2(milliseconds < 10000, qPrintable(QString::number(milliseconds)));
+    QVERIFY2(before > 0 && rise < 32 * 1024, qPrintable(QString::number(rise)));
+}
+
+void tst_UpdateCheck::offerFitsTheScreen_data()
+{
+    QTest::addColumn<QByteArray>("description");
+    const QByteArray line = "A line of the description. ";
+    QTest::newRow("10,000 lines split by CR") << (line + '\r').repeated(10000);
+    QTest::newRow("10,000 lines split by CR LF") << (line + "\r\n").repeated(10000);
+    QTest::newRow("10,000 lines split by LF") << (line + '\n').repeated(10000);
+    QTest::newRow("10,000 lines split by U+2028") << (line + "\u2028").repeated(10000);
+    QTest::newRow("10,000 lines split by U+2029") << (line + "\u2029").repeated(10000);
+    QTest::newRow("one long word") << QByteArray(20000, 'w');
+    QTest::newRow("many words") << line.repeated(1000);
+}
+
+void tst_UpdateCheck::offerFitsTheScreen()
+{
+    QFETCH(QByteArray, description);
+    server->answerWith(CannedServer::page(document("9.9.9", description)));
+
+    const CheckRun run = runCheck(QStringLiteral("Cancel"));
+
+    verifyCheckOver(run);
+    QCOMPARE(run.boxes.size(), 1);
+    const ShownBox &box = run.boxes.first();
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY2(box.size.width() <= std::min(1024, screen.width()) && box.size.height() <= std::min(768, screen.height()),
+             qPrintable(QStringLiteral("%1 x %2").arg(box.size.width()).arg(box.size.height())));
+    QVERIFY(box.buttonsInside);
 }
 
 QTEST_MAIN(tst_UpdateCheck)

@@ -2,6 +2,8 @@
 // line; any line end reads, LF is written, the bytes of a word come back as
 // they were, and a save that fails leaves what was on disk.
 #include "dictionaryfile.h"
+#include "files.h"
+#include "testsupport.h"
 #include "wordrows.h"
 
 #include <QDir>
@@ -23,7 +25,10 @@ private slots:
     void lengthsCountCharacters();
     void sortOrdersTheRowsAscending();
     void addedAndRemovedWordsSaveAsTheyStand();
+    void readTellsMissingFromUnreadable_data();
     void readTellsMissingFromUnreadable();
+    void readStopsAtTheEmptyLine();
+    void readCarriesLineEndsAcrossBlocks();
     void writtenFileReadsBack();
     void failedWriteKeepsWhatWasThere();
 };
@@ -127,17 +132,67 @@ void tst_DictionaryFile::addedAndRemovedWordsSaveAsTheyStand()
     QCOMPARE(WordRows().lines(), QByteArray());
 }
 
+void tst_DictionaryFile::readTellsMissingFromUnreadable_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("link to /dev/zero") << "link to /dev/zero";
+    QTest::newRow("a line over the longest allowed") << "overlong line";
+    QTest::newRow("200 MB of zeros") << "200 MB file";
+}
+
 void tst_DictionaryFile::readTellsMissingFromUnreadable()
 {
+    QFETCH(QString, kind);
     QTemporaryDir folder;
     WordRows words = WordRows::fromLines("left\nover\n");
     QCOMPARE(ReadDictionary(folder.filePath(QStringLiteral("none.txt")), &words), DictionaryRead::Missing);
     QVERIFY(words.isEmpty());
 
-    const QString directory = folder.filePath(QStringLiteral("glyphtraindictionary.txt"));
-    QVERIFY(QDir().mkpath(directory));
-    QCOMPARE(ReadDictionary(directory, &words), DictionaryRead::Unreadable);
+    const QString path = folder.filePath(QStringLiteral("glyphtraindictionary.txt"));
+    QVERIFY(TestSupport::makeUnreadableFile(kind, path));
+    words = WordRows::fromLines("left\nover\n");
+    QCOMPARE(ReadDictionary(path, &words), DictionaryRead::Unreadable);
     QVERIFY(words.isEmpty());
+}
+
+// The list ends at the first empty line: what follows is never read, however
+// much there is.
+void tst_DictionaryFile::readStopsAtTheEmptyLine()
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("glyphtraindictionary.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray list;
+    for (int i = 0; i < 20000; ++i)
+        list += "w" + QByteArray::number(i) + (i % 2 ? "\r\n" : "\n");
+    file.write(list + "\n");
+    QVERIFY(file.resize(file.size() + 200 * 1024 * 1024));
+    file.close();
+
+    WordRows words;
+    QCOMPARE(ReadDictionary(file.fileName(), &words), DictionaryRead::Read);
+    QCOMPARE(words.size(), 20000);
+    QCOMPARE(words.word(0), QStringLiteral("w0"));
+    QCOMPARE(words.word(19999), QStringLiteral("w19999"));
+    QCOMPARE(words.lines(), list.replace("\r\n", "\n"));
+}
+
+// The file is read in blocks of 64 KiB: a CR LF split between two is one line
+// end, not an empty line that would end the list.
+void tst_DictionaryFile::readCarriesLineEndsAcrossBlocks()
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("glyphtraindictionary.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray first(64 * 1024 - 1, 'a');
+    file.write(first + "\r\nb\r\n\r\nc\n");
+    file.close();
+
+    WordRows words;
+    QCOMPARE(ReadDictionary(file.fileName(), &words), DictionaryRead::Read);
+    QCOMPARE(wordsOf(words), (QStringList{QString::fromLatin1(first), "b"}));
 }
 
 void tst_DictionaryFile::writtenFileReadsBack()

@@ -3,6 +3,7 @@
 // by the window's commands, each of which writes the file whole. Bad files and
 // an unwritable Preferences folder still leave a usable list and lose nothing.
 #include "app.h"
+#include "files.h"
 #include "maintenance.h"
 #include "module1.h"
 #include "startup.h"
@@ -170,8 +171,8 @@ void tst_Maintenance::existingFileLoadsAsItStands_data()
                                                      << QStringList{"Zebra", "apple", "Zebra", "emu"};
     QTest::newRow("CRLF") << QByteArray("cat\r\ndog\r\n") << QStringList{"cat", "dog"};
     QTest::newRow("CR") << QByteArray("cat\rdog\r") << QStringList{"cat", "dog"};
-    QTest::newRow("a 1 MB line") << QByteArray("cat\n" + QByteArray(1 << 20, 'm') + "\ndog\n")
-                                 << QStringList{"cat", QString(1 << 20, u'm'), "dog"};
+    QTest::newRow("the longest line allowed") << QByteArray("cat\n" + QByteArray(MaxLineBytes, 'm') + "\ndog\n")
+                                              << QStringList{"cat", QString(MaxLineBytes, u'm'), "dog"};
 }
 
 void tst_Maintenance::existingFileLoadsAsItStands()
