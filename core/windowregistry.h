@@ -19,6 +19,23 @@ public:
     static void destroyAll();
 };
 
+// While the program starts, the windows it makes and at once hides must not
+// flash on screen. While one of these lives, every window made, except those
+// of the class named, is shown and hidden for its own handlers only: nothing is
+// asked of the window system. When it ends, any of them still shown comes on
+// screen.
+class OffScreenWhileStarting
+{
+public:
+    explicit OffScreenWhileStarting(const char *mainWindowClass);
+    ~OffScreenWhileStarting();
+    OffScreenWhileStarting(const OffScreenWhileStarting &) = delete;
+    OffScreenWhileStarting &operator=(const OffScreenWhileStarting &) = delete;
+
+    // Whether a window of this class, made now, is kept off screen.
+    static bool holds(const QString &className);
+};
+
 // The single-instance rule: the open instance of T, or a new one. A new window
 // builds its controls, is registered, runs its Open handler (which already
 // finds the window through this accessor) and is shown unless its layout makes
@@ -30,6 +47,8 @@ T *windowInstance()
     if (QWidget *open = WindowRegistry::find(className))
         return static_cast<T *>(open);
     T *window = new T;
+    if (OffScreenWhileStarting::holds(className))
+        window->setAttribute(Qt::WA_DontShowOnScreen);
     WindowRegistry::add(className, window);
     window->Event_Open();
     if (window->visibleWhenMade())
