@@ -4,7 +4,7 @@
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
                 fonts-dejavu-core fonts-urw-base35)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick poppler-utils sox pulseaudio pulseaudio-utils)
-BENCH_PACKAGES=(hyperfine time)
+BENCH_PACKAGES=(hyperfine time xvfb dbus-daemon pkgconf libxcb1-dev libxcb-damage0-dev)
 
 install_missing() {
     local missing=() package
