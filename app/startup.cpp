@@ -18,6 +18,7 @@ void StartUp(App &app)
     MenuBar1::instance();
     MenuDispatch::setApplication(&app);
     app.AddMenuHandlers();
+    const OffScreenWhileStarting onlyTheMainWindowShows(Window1::staticMetaObject.className());
     app.Event_Open();
     Window1::instance();
 }

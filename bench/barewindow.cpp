@@ -1,5 +1,6 @@
 // A bare Qt Widgets program: a main window with a menu bar and a few buttons,
-// nothing else. The yardstick for the game's start-up time and memory.
+// nothing else. The yardstick for the game's start-up time and memory. With
+// --stay it keeps running once shown, as the game does (to be timed on X).
 #include "quitwhenshown.h"
 
 #include <QApplication>
@@ -7,11 +8,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <optional>
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QuitWhenShown quit;
+    std::optional<QuitWhenShown> quit;
+    if (!QCoreApplication::arguments().contains(QStringLiteral("--stay")))
+        quit.emplace();
     QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Bare window"));
     QMenu *file = window.menuBar()->addMenu(QStringLiteral("File"));
     file->addAction(QStringLiteral("Quit"));
     window.menuBar()->addMenu(QStringLiteral("Edit"))->addAction(QStringLiteral("Copy"));

@@ -7,6 +7,9 @@
 
 namespace {
 QHash<QString, QWidget *> openWindows;
+// The class whose windows reach the screen while the program starts; empty
+// when no start is under way.
+QString startingMainWindowClass;
 }
 
 QWidget *WindowRegistry::find(const QString &className)
@@ -43,4 +46,29 @@ void WindowRegistry::destroyAll()
     openWindows.clear();
     for (const QPointer<QWidget> &window : open)
         delete window.data();
+}
+
+OffScreenWhileStarting::OffScreenWhileStarting(const char *mainWindowClass)
+{
+    startingMainWindowClass = QString::fromLatin1(mainWindowClass);
+}
+
+OffScreenWhileStarting::~OffScreenWhileStarting()
+{
+    startingMainWindowClass.clear();
+    for (QWidget *window : WindowRegistry::windows()) {
+        if (!window->testAttribute(Qt::WA_DontShowOnScreen))
+            continue;
+        const bool shown = window->isVisible();
+        if (shown)
+            window->hide();
+        window->setAttribute(Qt::WA_DontShowOnScreen, false);
+        if (shown)
+            window->show();
+    }
+}
+
+bool OffScreenWhileStarting::holds(const QString &className)
+{
+    return !startingMainWindowClass.isEmpty() && className != startingMainWindowClass;
 }

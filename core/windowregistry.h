@@ -29,6 +29,23 @@ public:
     }
 };
 
+// While the program starts, the windows it makes and at once hides must not
+// flash on screen. While one of these lives, every window made, except those
+// of the class named, is shown and hidden for its own handlers only: nothing is
+// asked of the window system. When it ends, any of them still shown comes on
+// screen.
+class OffScreenWhileStarting
+{
+public:
+    explicit OffScreenWhileStarting(const char *mainWindowClass);
+    ~OffScreenWhileStarting();
+    OffScreenWhileStarting(const OffScreenWhileStarting &) = delete;
+    OffScreenWhileStarting &operator=(const OffScreenWhileStarting &) = delete;
+
+    // Whether a window of this class, made now, is kept off screen.
+    static bool holds(const QString &className);
+};
+
 // The single-instance rule: the open instance of T, or a new one. A new window
 // builds its controls, is registered, runs its Open handler (which already
 // finds the window through this accessor) and is shown unless its layout makes
@@ -40,7 +57,10 @@ T *windowInstance()
     if (T *open = WindowRegistry::find<T>())
         return open;
     T *window = new T;
-    WindowRegistry::add(QString::fromLatin1(T::staticMetaObject.className()), window);
+    const QString className = QString::fromLatin1(T::staticMetaObject.className());
+    if (OffScreenWhileStarting::holds(className))
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+    WindowRegistry::add(className, window);
     if (!window->template findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly))
         MenuBar1::instance()->offerShortcutsTo(window);
     window->Event_Open();

@@ -1,14 +1,20 @@
 // Start-up makes the random source before the main window, finds the main
 // window that the application's Open event made instead of making a second,
-// and shut-down releases every window and the game state.
+// and shut-down releases every window and the game state. Only the main window
+// reaches the screen at start; the High Scores window does when asked for.
 #include "app.h"
+#include "gamescores.h"
+#include "maintenance.h"
 #include "module1.h"
 #include "startup.h"
 #include "testsupport.h"
 #include "window1.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTableWidget>
 #include <QTest>
+#include <QWindow>
 
 class tst_StartUp : public QObject
 {
@@ -18,6 +24,7 @@ private slots:
     void cleanup();
     void oneMainWindowAfterTheRandomSource();
     void shutDownReleasesEverything();
+    void onlyTheMainWindowReachesTheScreen();
 };
 
 void tst_StartUp::cleanup()
@@ -55,6 +62,62 @@ void tst_StartUp::shutDownReleasesEverything()
     QCOMPARE(mainWindows(), 0);
     QVERIFY(Module1::FullString.isEmpty());
     QVERIFY(Module1::Spaces.isEmpty());
+}
+
+namespace {
+
+// Records, by object name, each top-level widget whose native window is asked
+// to show: on X, each map request.
+class ScreenLog : public QObject
+{
+public:
+    ScreenLog() { qApp->installEventFilter(this); }
+    ~ScreenLog() override { qApp->removeEventFilter(this); }
+
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWindowType()) {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (widget->windowHandle() == watched)
+                    shown.append(widget->objectName());
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void tst_StartUp::onlyTheMainWindowReachesTheScreen()
+{
+    TestSupport::FreshPreferences preferences;
+    QFile scoresFile(preferences.file(QStringLiteral("glyphtrainscores.txt")));
+    QVERIFY(scoresFile.open(QIODevice::WriteOnly));
+    scoresFile.write("Ann\t90\nBob\t80\n");
+    scoresFile.close();
+    ScreenLog log;
+    App app;
+    StartUp(app);
+    QCOMPARE(log.shown, QStringList{QStringLiteral("Window1")});
+    // The two hidden windows are there all the same, with their state.
+    QVERIFY(Module1::NoWords > 0);
+    QCOMPARE(Maintenance::instance()->words().size(), qsizetype(Module1::NoWords));
+    GameScores *scores = GameScores::instance();
+    QVERIFY(!scores->isVisible());
+    QCOMPARE(scores->Cell(0, GameScores::NameColumn), QStringLiteral("Ann"));
+
+    // Shown at its parked place with its table, when the player asks.
+    log.shown.clear();
+    QVERIFY(app._HighScoresShow_Action() == false);
+    QCOMPARE(log.shown, QStringList{QStringLiteral("GameScores")});
+    QVERIFY(scores->isVisible());
+    QVERIFY(scores->windowHandle()->isVisible());
+    QCOMPARE(scores->geometry().topLeft(), QPoint(660, 70));
+    QCOMPARE(scores->Cell(1, GameScores::NameColumn), QStringLiteral("Bob"));
+    QCOMPARE(scores->Cell(1, GameScores::ScoreColumn), QStringLiteral("80"));
 }
 
 QTEST_MAIN(tst_StartUp)
