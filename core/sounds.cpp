@@ -1,11 +1,10 @@
 #include "sounds.h"
 
+#include "backend.h"
 #include "module1.h"
 #include "platform.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
 
 namespace {
 
@@ -26,15 +25,9 @@ public:
 private:
     void load()
     {
-        const QDir executableDir(QCoreApplication::applicationDirPath());
-        for (const QString &folder : {executableDir.filePath(QLatin1String(SoundBackEndFolder)),
-                                      executableDir.path()}) {
-            QLibrary module(QDir(folder).filePath(QStringLiteral("glyphtrain_soundeffect")));
-            if (auto create = reinterpret_cast<CreateSoundLoader *>(module.resolve(CreateSoundLoaderSymbol))) {
-                real.reset(create());
-                return;
-            }
-        }
+        if (auto create = reinterpret_cast<CreateSoundLoader *>(
+                ResolveBackEnd("glyphtrain_soundeffect", CreateSoundLoaderSymbol)))
+            real.reset(create());
     }
 
     bool tried = false;

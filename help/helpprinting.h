@@ -1,18 +1,30 @@
 #pragma once
 
-#include <functional>
-#include <memory>
+#include <QString>
 
-class QPrinter;
+#include <functional>
+
+// Prints a text in pages on the printer the player chooses, with a footer on
+// every page: the page number and a time stamp. The text is asked for only
+// once a printer has been chosen; a cancelled choice prints nothing.
+class HelpPrinter
+{
+public:
+    virtual ~HelpPrinter() = default;
+    virtual void Print(const std::function<QString()> &text, const QString &timeStamp) = 0;
+};
+
+// The real printer lives in the printing back end, a module beside the program
+// (pageprinter.h) that is loaded by the first print: starting the game does not
+// load the printing libraries. Its one entry point:
+using CreateHelpPrinter = HelpPrinter *();
+inline constexpr char CreateHelpPrinterSymbol[] = "glyphtrainCreateHelpPrinter";
 
 namespace HelpPrinting {
 
-// Asks the player for a printer: the one chosen, or nullptr when cancelled.
-using PrintDialog = std::function<std::unique_ptr<QPrinter>()>;
-
-// Replaces the system's print dialog (tests print to a PDF file or cancel);
-// an empty one brings the system's back.
-void setPrintDialog(PrintDialog dialog);
+// Replaces the printer (tests link the back end in); nullptr brings back the
+// printing back end.
+void setPrinter(HelpPrinter *printer);
 
 } // namespace HelpPrinting
 

@@ -1,6 +1,7 @@
 #include "updatewindow.h"
 
 #include "controls.h"
+#include "pagefetcher.h"
 #include "platform.h"
 #include "selftest.h"
 #include "textfunctions.h"
@@ -8,8 +9,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProgressBar>
 #include <QScreen>
 
@@ -75,14 +74,15 @@ updateWindow::updateWindow()
     ProgressBar1 = place(new QProgressBar(this), "ProgressBar1", {20, 46, 260, 12});
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    hp = new QNetworkAccessManager(this);
-    hp->setObjectName(QStringLiteral("hp"));
+    hp.reset(PageFetching::NewFetcher());
     PushButton1 = button(this, "PushButton1", {208, 80, 72, 20}, QStringLiteral("Cancel"));
     // Return presses it as the default button, Escape as the cancel button.
     PushButton1->setDefault(true);
 
     connect(PushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
 }
+
+updateWindow::~updateWindow() = default;
 
 void updateWindow::setHostForTests(const QString &hostAndPort)
 {
@@ -92,39 +92,10 @@ void updateWindow::setHostForTests(const QString &hostAndPort)
 void updateWindow::Event_Open()
 {
     ProgressBar1->setMaximum(0);
-    reply = hp->get(QNetworkRequest(QUrl(QStringLiteral("http://%1/Updates/glyphtrain.xml").arg(updateHost()))));
-    // The body is taken as it arrives, so that Qt holds no more of it than this.
-    reply->setReadBufferSize(64 * 1024);
-    connect(reply, &QNetworkReply::readyRead, this, &updateWindow::replyRead);
-    connect(reply, &QNetworkReply::finished, this, &updateWindow::replyFinished);
+    hp->Get(QStringLiteral("http://%1/Updates/glyphtrain.xml").arg(updateHost()), UpdateDocument::MaxDocumentBytes,
+            [this](const QByteArray &page) { hp_PageReceived(QString::fromUtf8(page)); },
+            [this](qint32 code) { hp_Error(code); });
     selfTest::closeIfOpen();
-}
-
-// The check runs over plain HTTP: a server, or anyone on the way, that sends
-// more than any update document holds is given up as a failed check.
-void updateWindow::replyRead()
-{
-    if (received.size() + reply->bytesAvailable() > UpdateDocument::MaxDocumentBytes) {
-        giveUpRequest();
-        received.clear();
-        hp_Error(QNetworkReply::UnknownContentError);
-        return;
-    }
-    received += reply->readAll();
-}
-
-void updateWindow::replyFinished()
-{
-    replyRead();
-    if (!reply)
-        return;
-    QNetworkReply *finished = reply;
-    reply = nullptr;
-    finished->deleteLater();
-    if (finished->error() != QNetworkReply::NoError)
-        hp_Error(finished->error());
-    else
-        hp_PageReceived(QString::fromUtf8(std::exchange(received, QByteArray())));
 }
 
 void updateWindow::hp_PageReceived(const QString &content)
@@ -213,16 +184,6 @@ void updateWindow::PushButton1_Action()
 
 void updateWindow::done(int result)
 {
-    giveUpRequest();
+    hp->GiveUp();
     SingleWindow::done(result);
-}
-
-void updateWindow::giveUpRequest()
-{
-    if (!reply)
-        return;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
-    reply = nullptr;
 }

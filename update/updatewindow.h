@@ -4,9 +4,10 @@
 
 #include <QDialog>
 
+#include <memory>
+
+class PageFetcher;
 class QLabel;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QProgressBar;
 class QPushButton;
 
@@ -19,6 +20,7 @@ class updateWindow : public SingleWindow<QDialog>
 
 public:
     updateWindow();
+    ~updateWindow() override;
     static updateWindow *instance() { return windowInstance<updateWindow>(); }
 
     // Where tests serve the update document ("127.0.0.1:port"); "" goes back
@@ -27,7 +29,7 @@ public:
 
     QLabel *StaticText1;
     QProgressBar *ProgressBar1;
-    QNetworkAccessManager *hp;
+    std::unique_ptr<PageFetcher> hp;
     QPushButton *PushButton1;
 
     void hp_PageReceived(const QString &content);
@@ -40,12 +42,4 @@ public:
     // Every way of closing the window ends here (Cancel, the close box,
     // Escape), so the request is given up whichever it was.
     void done(int result) override;
-
-private:
-    void replyRead();
-    void replyFinished();
-    void giveUpRequest();
-
-    QNetworkReply *reply = nullptr;
-    QByteArray received;
 };

@@ -5,6 +5,7 @@
 #include "help.h"
 #include "helpprinting.h"
 #include "module1.h"
+#include "pageprinter.h"
 #include "testsupport.h"
 #include "window1.h"
 
