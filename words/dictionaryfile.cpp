@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-#include <algorithm>
-
 QString DictionaryFile()
 {
     return PreferencesFile(QStringLiteral("glyphtraindictionary.txt"));
