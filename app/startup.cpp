@@ -12,6 +12,40 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Work that the main window's first picture need not wait for: it runs once
+// that picture has been drawn.
+class AfterFirstFrame : public QObject
+{
+public:
+    AfterFirstFrame(QWidget *window, std::function<void()> work) : QObject(window), work(std::move(work))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                work();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work;
+};
+
+} // namespace
 
 void StartUp(App &app)
 {
@@ -21,6 +55,10 @@ void StartUp(App &app)
     const OffScreenWhileStarting onlyTheMainWindowShows(Window1::staticMetaObject.className());
     app.Event_Open();
     Window1::instance();
+    // Reading the icon looks through every image format plug-in: a few
+    // milliseconds that the first picture does not wait for.
+    new AfterFirstFrame(Window1::instance(),
+                        [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphtrain-64.png"))); });
 }
 
 void ShutDown()
@@ -38,7 +76,6 @@ int RunProgram(QApplication &application)
     QApplication::setApplicationName(QStringLiteral("Glyphtrain"));
     QApplication::setApplicationVersion(AppVersion::ShortVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("glyphtrain"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphtrain-64.png")));
     // The program ends when the main window closes, not with its last window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QTableWidget>
 #include <QTest>
 #include <QWindow>
@@ -25,6 +26,7 @@ private slots:
     void oneMainWindowAfterTheRandomSource();
     void shutDownReleasesEverything();
     void onlyTheMainWindowReachesTheScreen();
+    void iconFollowsTheFirstPicture();
 };
 
 void tst_StartUp::cleanup()
@@ -118,6 +120,20 @@ void tst_StartUp::onlyTheMainWindowReachesTheScreen()
     QCOMPARE(scores->geometry().topLeft(), QPoint(660, 70));
     QCOMPARE(scores->Cell(1, GameScores::NameColumn), QStringLiteral("Bob"));
     QCOMPARE(scores->Cell(1, GameScores::ScoreColumn), QStringLiteral("80"));
+}
+
+
+void tst_StartUp::iconFollowsTheFirstPicture()
+{
+    TestSupport::FreshPreferences preferences;
+    QApplication::setWindowIcon(QIcon());
+    App app;
+    StartUp(app);
+    Window1 *window = Window1::instance();
+    QVERIFY(window->windowIcon().isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->windowIcon().isNull(), 5000);
+    QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
+    QCOMPARE(GameScores::instance()->windowIcon().cacheKey(), window->windowIcon().cacheKey());
 }
 
 QTEST_MAIN(tst_StartUp)
