@@ -3,6 +3,8 @@
 #include "random.h"
 #include "textfunctions.h"
 
+#include <algorithm>
+
 namespace Marquee {
 
 QString Blanks()
@@ -32,6 +34,14 @@ qint32 Find(const QString &buffer, const QString &entry)
     if (QStringView(entry).trimmed().isEmpty())
         return 0;
     return InStr(Visible(buffer), entry);
+}
+
+bool IsEntryText(QStringView text)
+{
+    constexpr qsizetype Longest = 8;
+    return text.size() <= Longest && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    });
 }
 
 QString Cut(const QString &buffer, qint32 position, qint32 entryLength)

@@ -22,6 +22,9 @@ QString Visible(const QString &buffer);
 // One step: the first character drops off. An empty buffer stays empty.
 QString Step(const QString &buffer);
 
+// What the entry field takes: up to eight ASCII letters or digits.
+bool IsEntryText(QStringView text);
+
 // A drawn word joins the end, one space after what was there.
 QString Append(QString buffer, const QString &word);
 

@@ -25,7 +25,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QStyle>
 #include <QTimer>
 
@@ -70,6 +70,19 @@ QButtonGroup *choiceGroup(QGroupBox *box, std::initializer_list<QRadioButton *> 
     });
     return group;
 }
+
+// Takes only what the entry field may hold, however it arrives (keys, paste,
+// input methods).
+class EntryValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &) const override
+    {
+        return Marquee::IsEntryText(input) ? Acceptable : Invalid;
+    }
+};
 
 void colour(QLabel *label, const QColor &colour)
 {
@@ -131,8 +144,7 @@ void Window1::createControls()
 
     ThisWord = place(new QLineEdit(content), "ThisWord", {185, 120, 95, 30});
     ThisWord->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    // Up to eight letters or digits, however they arrive (keys, paste, input methods).
-    ThisWord->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,8}")), ThisWord));
+    ThisWord->setValidator(new EntryValidator(ThisWord));
     ThisWord->setText(QStringLiteral("QQQQQQQQ"));
     ThisWord->setEnabled(false);
 

@@ -21,6 +21,8 @@ private slots:
     void stepDropsTheFirstCharacter();
     void entryHitsOnlyAWholeVisibleWord_data();
     void entryHitsOnlyAWholeVisibleWord();
+    void entryTakesEightLettersOrDigits_data();
+    void entryTakesEightLettersOrDigits();
     void drawGivesEveryFittingRowAndNoOther();
     void drawEndsWhenNothingFits_data();
     void drawEndsWhenNothingFits();
@@ -86,6 +88,26 @@ void tst_Marquee::entryHitsOnlyAWholeVisibleWord()
         QCOMPARE(Marquee::Cut(buffer, position, Len(entry)), after);
         QCOMPARE(Len(after), Len(buffer) - Len(entry) + 1);
     }
+}
+
+void tst_Marquee::entryTakesEightLettersOrDigits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("eight letters and digits") << QStringLiteral("aZ09bY18") << true;
+    QTest::newRow("nine") << QStringLiteral("abcdefghi") << false;
+    QTest::newRow("blank") << QStringLiteral("ab c") << false;
+    QTest::newRow("punctuation") << QStringLiteral("it's") << false;
+    QTest::newRow("accented letter") << QStringLiteral("caf\u00e9") << false;
+    QTest::newRow("fullwidth digit") << QStringLiteral("a\uff11") << false;
+}
+
+void tst_Marquee::entryTakesEightLettersOrDigits()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    QCOMPARE(Marquee::IsEntryText(text), taken);
 }
 
 void tst_Marquee::drawGivesEveryFittingRowAndNoOther()

@@ -27,6 +27,7 @@ private slots:
     void missChangesNothingButTheField_data();
     void missChangesNothingButTheField();
     void enterWaitsForTheNextChangeOfText();
+    void fieldTakesOnlyLettersAndDigits();
 
 private:
     Window1 *playingWindow(const QString &buffer);
@@ -175,6 +176,21 @@ void tst_TypingCheck::enterWaitsForTheNextChangeOfText()
     QTest::keyClick(window->ThisWord, Qt::Key_Return);
     QCOMPARE(pressed.count(), 2);
     QCOMPARE(window->NWords->text(), QStringLiteral("2"));
+}
+
+void tst_TypingCheck::fieldTakesOnlyLettersAndDigits()
+{
+    Window1 *window = playingWindow(QString(94, u' '));
+    QVERIFY(window);
+    QTest::keyClicks(window->ThisWord, QStringLiteral("ab!9 -cdefghij"));
+    QCOMPARE(window->ThisWord->text(), QStringLiteral("ab9cdefg"));
+    window->ThisWord->clear();
+    window->ThisWord->insert(QStringLiteral("ca t"));
+    QCOMPARE(window->ThisWord->text(), QString());
+    window->ThisWord->insert(QStringLiteral("caf\u00e9"));
+    QCOMPARE(window->ThisWord->text(), QString());
+    window->ThisWord->insert(QStringLiteral("Cat2"));
+    QCOMPARE(window->ThisWord->text(), QStringLiteral("Cat2"));
 }
 
 QTEST_MAIN(tst_TypingCheck)
