@@ -1,7 +1,13 @@
 #include "wordrows.h"
 
+#include <QIODevice>
+
 #include <algorithm>
 #include <cstring>
+#include <limits>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -10,32 +16,135 @@ bool isLineEnd(char c)
     return c == '\n' || c == '\r';
 }
 
+// Finds where the lines of a text start, in one pass, the text given a block
+// at a time. Carried from block to block: where the line being read starts,
+// and whether the line before ended with a CR, whose LF may come next.
+struct LineScan
+{
+    enum Stop { None, ListEnd, LineTooLong };
+
+    qsizetype lineStart = 0;
+    bool afterCR = false;
+    Stop stop = None;
+    qsizetype stopAt = 0; // where the list ends, once stop is ListEnd
+
+    // Takes the rows among the bytes `from` to `to` of `text`; stops at an
+    // empty line or at a line longer than `maxLineBytes`.
+    template<typename EachRow>
+    void take(const char *text, qsizetype from, qsizetype to, qsizetype maxLineBytes, QList<quint32> &starts,
+              EachRow eachRow)
+    {
+        for (qsizetype i = from; i < to; ++i) {
+            // Every byte above CR is a letter of some word: one test for most.
+            if (uchar(text[i]) > '\r' || !isLineEnd(text[i]))
+                continue;
+            if (i == lineStart) {
+                if (text[i] == '\n' && afterCR) {
+                    afterCR = false;
+                    ++lineStart;
+                    continue;
+                }
+                stop = ListEnd;
+                stopAt = i;
+                return;
+            }
+            if (!endLine(i, maxLineBytes, starts, eachRow))
+                return;
+            afterCR = text[i] == '\r';
+        }
+        if (to - lineStart > maxLineBytes)
+            stop = LineTooLong;
+    }
+
+    // Takes the last line when the text ends without a line end.
+    template<typename EachRow>
+    void finish(qsizetype size, qsizetype maxLineBytes, QList<quint32> &starts, EachRow eachRow)
+    {
+        if (stop == None && size > lineStart)
+            endLine(size, maxLineBytes, starts, eachRow);
+    }
+
+private:
+    template<typename EachRow>
+    bool endLine(qsizetype at, qsizetype maxLineBytes, QList<quint32> &starts, EachRow eachRow)
+    {
+        if (at - lineStart > maxLineBytes) {
+            stop = LineTooLong;
+            return false;
+        }
+        starts.append(quint32(lineStart));
+        eachRow();
+        lineStart = at + 1;
+        return true;
+    }
+};
+
+// Maps the whole pages of a new buffer at once: a page first touched on its
+// own costs much more, above all in a virtual machine, and start-up waits.
+void prepareWrite(char *data, qsizetype size)
+{
+#ifdef MADV_POPULATE_WRITE
+    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr first = (quintptr(data) + page - 1) & ~(page - 1);
+    const quintptr last = (quintptr(data) + size) & ~(page - 1);
+    // An older kernel refuses; the pages are then touched one by one.
+    if (last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
+
 } // namespace
 
 WordRows WordRows::fromLines(const QByteArray &text, const std::function<void()> &eachRow)
 {
     WordRows rows;
     rows.text = text;
-    const char *const begin = text.constData();
-    const char *const end = begin + text.size();
-    // Most files end their lines with LF alone: those lines are found by memchr.
-    const bool lineFeedsOnly = !text.contains('\r');
-    rows.starts.reserve(std::count(begin, end, '\n') + 1);
-    for (const char *line = begin; line < end;) {
-        const char *lineEnd = lineFeedsOnly ? static_cast<const char *>(std::memchr(line, '\n', end - line))
-                                            : std::find_if(line, end, isLineEnd);
-        if (!lineEnd)
-            lineEnd = end;
-        if (lineEnd == line)
-            break;
-        rows.starts.append(quint32(line - begin));
+    const auto each = [&eachRow] {
         if (eachRow)
             eachRow();
-        if (lineEnd + 1 < end && lineEnd[0] == '\r' && lineEnd[1] == '\n')
-            ++lineEnd;
-        line = lineEnd + 1;
-    }
+    };
+    LineScan scan;
+    constexpr qsizetype AnyLength = std::numeric_limits<qsizetype>::max();
+    scan.take(text.constData(), 0, text.size(), AnyLength, rows.starts, each);
+    scan.finish(text.size(), AnyLength, rows.starts, each);
     return rows;
+}
+
+bool WordRows::read(QIODevice *device, qsizetype maxLineBytes, WordRows *rows)
+{
+    // A file of the size the device tells is taken by one read, up to a
+    // bound, with a byte more to see whether it has grown; past it, the
+    // buffer doubles. Memory then follows the words kept whatever the file,
+    // and reading stops at the empty line.
+    constexpr qint64 FirstReadBytes = 1024 * 1024;
+    QByteArray text(std::clamp<qint64>(device->size(), 0, FirstReadBytes) + 1, Qt::Uninitialized);
+    prepareWrite(text.data(), text.size());
+    QList<quint32> starts;
+    LineScan scan;
+    const auto none = [] {};
+    qsizetype end = 0;
+    while (scan.stop == LineScan::None) {
+        if (end == text.size())
+            text.resize(2 * end);
+        const qint64 read = device->read(text.data() + end, text.size() - end);
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        scan.take(text.constData(), end, end + read, maxLineBytes, starts, none);
+        end += read;
+    }
+    scan.finish(end, maxLineBytes, starts, none);
+    if (scan.stop == LineScan::LineTooLong)
+        return false;
+    text.resize(scan.stop == LineScan::ListEnd ? scan.stopAt : end);
+    text.squeeze();
+    rows->text = text;
+    rows->starts = starts;
+    return true;
 }
 
 QByteArrayView WordRows::wordAt(quint32 start) const
