@@ -1,6 +1,7 @@
 #include "wordrows.h"
 
 #include <QIODevice>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -16,6 +17,28 @@ bool isLineEnd(char c)
     return c == '\n' || c == '\r';
 }
 
+// The top bit of each of the eight bytes at `bytes` that is an LF or a CR.
+quint64 lineEndBits(const char *bytes)
+{
+    constexpr quint64 Low7 = 0x7f7f7f7f7f7f7f7f;
+    const auto zeroBytes = [](quint64 v) { return ~(((v & Low7) + Low7) | v | Low7); };
+    const quint64 word = qFromLittleEndian<quint64>(bytes);
+    return zeroBytes(word ^ 0x0a0a0a0a0a0a0a0a) | zeroBytes(word ^ 0x0d0d0d0d0d0d0d0d);
+}
+
+// Where the first LF or CR from `from` on lies, or `to`. Eight bytes at a
+// time: a word list has a line end every eight bytes or so.
+qsizetype nextLineEnd(const char *text, qsizetype from, qsizetype to)
+{
+    for (; to - from >= 8; from += 8) {
+        if (const quint64 bits = lineEndBits(text + from))
+            return from + qCountTrailingZeroBits(bits) / 8;
+    }
+    while (from < to && !isLineEnd(text[from]))
+        ++from;
+    return from;
+}
+
 // Finds where the lines of a text start, in one pass, the text given a block
 // at a time. Carried from block to block: where the line being read starts,
 // and whether the line before ended with a CR, whose LF may come next.
@@ -28,16 +51,12 @@ struct LineScan
     Stop stop = None;
     qsizetype stopAt = 0; // where the list ends, once stop is ListEnd
 
-    // Takes the rows among the bytes `from` to `to` of `text`; stops at an
-    // empty line or at a line longer than `maxLineBytes`.
-    template<typename EachRow>
-    void take(const char *text, qsizetype from, qsizetype to, qsizetype maxLineBytes, QList<quint32> &starts,
-              EachRow eachRow)
+    // Gives `row` the start of each row among the bytes `from` to `to` of
+    // `text`; stops at an empty line or at a line longer than `maxLineBytes`.
+    template<typename Row>
+    void take(const char *text, qsizetype from, qsizetype to, qsizetype maxLineBytes, Row &row)
     {
-        for (qsizetype i = from; i < to; ++i) {
-            // Every byte above CR is a letter of some word: one test for most.
-            if (uchar(text[i]) > '\r' || !isLineEnd(text[i]))
-                continue;
+        for (qsizetype i = nextLineEnd(text, from, to); i < to; i = nextLineEnd(text, i + 1, to)) {
             if (i == lineStart) {
                 if (text[i] == '\n' && afterCR) {
                     afterCR = false;
@@ -48,7 +67,7 @@ struct LineScan
                 stopAt = i;
                 return;
             }
-            if (!endLine(i, maxLineBytes, starts, eachRow))
+            if (!endLine(i, maxLineBytes, row))
                 return;
             afterCR = text[i] == '\r';
         }
@@ -57,26 +76,54 @@ struct LineScan
     }
 
     // Takes the last line when the text ends without a line end.
-    template<typename EachRow>
-    void finish(qsizetype size, qsizetype maxLineBytes, QList<quint32> &starts, EachRow eachRow)
+    template<typename Row>
+    void finish(qsizetype size, qsizetype maxLineBytes, Row &row)
     {
         if (stop == None && size > lineStart)
-            endLine(size, maxLineBytes, starts, eachRow);
+            endLine(size, maxLineBytes, row);
     }
 
 private:
-    template<typename EachRow>
-    bool endLine(qsizetype at, qsizetype maxLineBytes, QList<quint32> &starts, EachRow eachRow)
+    template<typename Row>
+    bool endLine(qsizetype at, qsizetype maxLineBytes, Row &row)
     {
         if (at - lineStart > maxLineBytes) {
             stop = LineTooLong;
             return false;
         }
-        starts.append(quint32(lineStart));
-        eachRow();
+        row(quint32(lineStart));
         lineStart = at + 1;
         return true;
     }
+};
+
+// Row starts gathered a batch at a time: appending them one by one to the list
+// costs more than finding them.
+class StartBatches
+{
+public:
+    explicit StartBatches(QList<quint32> *starts) : starts(starts) {}
+
+    void operator()(quint32 start)
+    {
+        if (filled == BatchSize)
+            flush();
+        batch[filled++] = start;
+    }
+
+    void flush()
+    {
+        const qsizetype before = starts->size();
+        starts->resize(before + filled);
+        std::memcpy(starts->data() + before, batch, filled * sizeof(quint32));
+        filled = 0;
+    }
+
+private:
+    static constexpr qsizetype BatchSize = 1024;
+    QList<quint32> *starts;
+    quint32 batch[BatchSize];
+    qsizetype filled = 0;
 };
 
 // Maps the whole pages of a new buffer at once: a page first touched on its
@@ -102,14 +149,15 @@ WordRows WordRows::fromLines(const QByteArray &text, const std::function<void()>
 {
     WordRows rows;
     rows.text = text;
-    const auto each = [&eachRow] {
+    auto row = [&rows, &eachRow](quint32 start) {
+        rows.starts.append(start);
         if (eachRow)
             eachRow();
     };
     LineScan scan;
     constexpr qsizetype AnyLength = std::numeric_limits<qsizetype>::max();
-    scan.take(text.constData(), 0, text.size(), AnyLength, rows.starts, each);
-    scan.finish(text.size(), AnyLength, rows.starts, each);
+    scan.take(text.constData(), 0, text.size(), AnyLength, row);
+    scan.finish(text.size(), AnyLength, row);
     return rows;
 }
 
@@ -123,8 +171,8 @@ bool WordRows::read(QIODevice *device, qsizetype maxLineBytes, WordRows *rows)
     QByteArray text(std::clamp<qint64>(device->size(), 0, FirstReadBytes) + 1, Qt::Uninitialized);
     prepareWrite(text.data(), text.size());
     QList<quint32> starts;
+    StartBatches row(&starts);
     LineScan scan;
-    const auto none = [] {};
     qsizetype end = 0;
     while (scan.stop == LineScan::None) {
         if (end == text.size())
@@ -134,10 +182,11 @@ bool WordRows::read(QIODevice *device, qsizetype maxLineBytes, WordRows *rows)
             return false;
         if (read == 0)
             break;
-        scan.take(text.constData(), end, end + read, maxLineBytes, starts, none);
+        scan.take(text.constData(), end, end + read, maxLineBytes, row);
         end += read;
     }
-    scan.finish(end, maxLineBytes, starts, none);
+    scan.finish(end, maxLineBytes, row);
+    row.flush();
     if (scan.stop == LineScan::LineTooLong)
         return false;
     text.resize(scan.stop == LineScan::ListEnd ? scan.stopAt : end);

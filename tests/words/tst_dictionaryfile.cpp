@@ -64,6 +64,12 @@ void tst_DictionaryFile::linesBecomeWords_data()
     QTest::newRow("taken as they stand") << QByteArray(" Cat\ncat\nZ9 x\ncat\n")
                                          << QStringList{" Cat", "cat", "Z9 x", "cat"};
     QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9\n\xe2\x82\xac\n") << QStringList{u"café"_qs, u"€"_qs};
+    QTest::newRow("line ends at every place in eight bytes")
+        << QByteArray("a\nbb\r\nccc\rdddd\neeeee\r\nffffff\rggggggg\nhhhhhhhh\r\niiiiiiiii")
+        << QStringList{"a", "bb", "ccc", "dddd", "eeeee", "ffffff", "ggggggg", "hhhhhhhh", "iiiiiiiii"};
+    // Bytes that are LF or CR but for their top bit, or a bit away from them.
+    QTest::newRow("near line ends") << QByteArray("\xc4\x8a\xc4\x8d\xc4\x8a\xc4\x8d\n\x0b\x0c\x0e\x09\x8a\x8d\x80\x0b\n")
+                                    << QStringList{u"ĊčĊč"_qs, QString::fromUtf8("\x0b\x0c\x0e\x09\x8a\x8d\x80\x0b")};
 }
 
 void tst_DictionaryFile::linesBecomeWords()
