@@ -130,17 +130,12 @@ private:
 // own costs much more, above all in a virtual machine, and start-up waits.
 void prepareWrite(char *data, qsizetype size)
 {
-#ifdef MADV_POPULATE_WRITE
     const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
     const quintptr first = (quintptr(data) + page - 1) & ~(page - 1);
     const quintptr last = (quintptr(data) + size) & ~(page - 1);
     // An older kernel refuses; the pages are then touched one by one.
     if (last > first)
         madvise(reinterpret_cast<void *>(first), last - first, MADV_POPULATE_WRITE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(size);
-#endif
 }
 
 } // namespace
@@ -191,8 +186,8 @@ bool WordRows::read(QIODevice *device, qsizetype maxLineBytes, WordRows *rows)
         return false;
     text.resize(scan.stop == LineScan::ListEnd ? scan.stopAt : end);
     text.squeeze();
-    rows->text = text;
-    rows->starts = starts;
+    rows->text = std::move(text);
+    rows->starts = std::move(starts);
     return true;
 }
 
