@@ -54,16 +54,29 @@ QString Cut(const QString &buffer, qint32 position, qint32 entryLength)
 qsizetype WordDraw::draw(const WordRows &words, quint64 listRevision, qint32 shortest, qint32 longest,
                          Random &random)
 {
-    if (!known || listRevision != revision || words.size() != size || shortest != low || longest != high) {
+    const qsizetype rows = words.size();
+    const auto fits = [&](qsizetype row) {
+        const qint32 length = words.length(row);
+        return length >= shortest && length <= longest;
+    };
+    if (!known || listRevision != revision || rows != size || shortest != low || longest != high) {
+        // With the default word set at least one row in sixteen fits, so
+        // all 256 draws miss about once in ten million draws; at worst they
+        // take a few microseconds.
+        constexpr int Tries = 256;
+        for (int i = 0; i < Tries && rows > 0; ++i) {
+            const qsizetype row = random.InRange(0, qint32(rows) - 1);
+            if (fits(row))
+                return row;
+        }
         fitting.clear();
-        for (qsizetype row = 0; row < words.size(); ++row) {
-            const qint32 length = words.length(row);
-            if (length >= shortest && length <= longest)
+        for (qsizetype row = 0; row < rows; ++row) {
+            if (fits(row))
                 fitting.append(quint32(row));
         }
         known = true;
         revision = listRevision;
-        size = words.size();
+        size = rows;
         low = shortest;
         high = longest;
     }

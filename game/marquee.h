@@ -47,9 +47,11 @@ constexpr qint32 Points(qint32 entryLength)
 
 } // namespace Marquee
 
-// Draws words whose length lies in a range: uniformly among the rows that fit,
-// as drawing rows until one fits would, but it also ends when none fits. The
-// fitting rows are found once and kept until the list or the range changes.
+// Draws words whose length lies in a range, uniformly among the rows that fit:
+// rows are drawn until one fits, as the game always has. A list where hardly
+// any row fits would keep that up for long, or for ever when none fits: past a
+// bound, the fitting rows are found once and the draw is made among them,
+// until the list or the range changes.
 class WordDraw
 {
 public:

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QIODevice;
+
 // A list of words kept as text: the letters of all the words stay in one block
 // of UTF-8 text, one word per line, and a row is only where its word starts.
 // 80,343 words then take about 1 MB instead of the 3 to 6 MB of a list of
@@ -20,6 +22,11 @@ public:
     // up to the first empty line. The bytes are kept as they stand. `eachRow`
     // runs after each row is taken.
     static WordRows fromLines(const QByteArray &text, const std::function<void()> &eachRow = nullptr);
+
+    // The lines of `device`, taken as fromLines takes them; nothing after the
+    // first empty line is read. False when a read fails or a line is longer
+    // than `maxLineBytes`.
+    static bool read(QIODevice *device, qsizetype maxLineBytes, WordRows *rows);
 
     qsizetype size() const { return starts.size(); }
     bool isEmpty() const { return starts.isEmpty(); }

@@ -23,6 +23,7 @@ private slots:
     void entryHitsOnlyAWholeVisibleWord();
     void entryTakesEightLettersOrDigits_data();
     void entryTakesEightLettersOrDigits();
+    void drawGivesEveryFittingRowAndNoOther_data();
     void drawGivesEveryFittingRowAndNoOther();
     void drawEndsWhenNothingFits_data();
     void drawEndsWhenNothingFits();
@@ -110,15 +111,30 @@ void tst_Marquee::entryTakesEightLettersOrDigits()
     QCOMPARE(Marquee::IsEntryText(text), taken);
 }
 
+void tst_Marquee::drawGivesEveryFittingRowAndNoOther_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QSet<qsizetype>>("fitting"); // the rows of 2 or 3 letters
+    QTest::newRow("most rows fit") << QByteArray("a\nbb\nccc\ndddd\neeeee\nff\nggg\n") << QSet<qsizetype>{1, 2, 5, 6};
+    // So few fit that the draws until one fits give up, and the draw is made
+    // among the fitting rows.
+    QByteArray rare;
+    for (int row = 0; row < 3000; ++row)
+        rare += row == 0 || row == 1234 || row == 2999 ? "ccc\n" : "a\n";
+    QTest::newRow("only the first, the last and one between fit") << rare << QSet<qsizetype>{0, 1234, 2999};
+}
+
 void tst_Marquee::drawGivesEveryFittingRowAndNoOther()
 {
-    const WordRows words = WordRows::fromLines("a\nbb\nccc\ndddd\neeeee\nff\nggg\n");
+    QFETCH(QByteArray, lines);
+    QFETCH(QSet<qsizetype>, fitting);
+    const WordRows words = WordRows::fromLines(lines);
     WordDraw draw;
     Random random(1);
     QSet<qsizetype> drawn;
     for (int i = 0; i < 500; ++i)
         drawn.insert(draw.draw(words, 1, 2, 3, random));
-    QCOMPARE(drawn, (QSet<qsizetype>{1, 2, 5, 6}));
+    QCOMPARE(drawn, fitting);
 }
 
 void tst_Marquee::drawEndsWhenNothingFits_data()
@@ -149,6 +165,12 @@ void tst_Marquee::drawFollowsTheListAndTheRange()
     words.append(QStringLiteral("dddd"));
     words.remove(0);
     QCOMPARE(draw.draw(words, 3, 2, 2, random), -1);
+    // After a draw that found none: a new range, or a list changed to hold
+    // a fitting word, is looked at afresh.
+    QCOMPARE(draw.draw(words, 3, 4, 4, random), 0);
+    QCOMPARE(draw.draw(words, 3, 2, 2, random), -1);
+    words.append(QStringLiteral("ee"));
+    QCOMPARE(draw.draw(words, 4, 2, 2, random), 1);
 }
 
 QTEST_MAIN(tst_Marquee)

@@ -6,6 +6,7 @@
 #include "testsupport.h"
 #include "wordrows.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,7 +29,12 @@ private slots:
     void readTellsMissingFromUnreadable_data();
     void readTellsMissingFromUnreadable();
     void readStopsAtTheEmptyLine();
+    void readCarriesLineEndsAcrossBlocks_data();
     void readCarriesLineEndsAcrossBlocks();
+    void readTakesTheLinesAsTheyAre_data();
+    void readTakesTheLinesAsTheyAre();
+    void readFollowsTheBytesNotTheToldSize_data();
+    void readFollowsTheBytesNotTheToldSize();
     void writtenFileReadsBack();
     void failedWriteKeepsWhatWasThere();
 };
@@ -58,6 +64,12 @@ void tst_DictionaryFile::linesBecomeWords_data()
     QTest::newRow("taken as they stand") << QByteArray(" Cat\ncat\nZ9 x\ncat\n")
                                          << QStringList{" Cat", "cat", "Z9 x", "cat"};
     QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9\n\xe2\x82\xac\n") << QStringList{u"café"_qs, u"€"_qs};
+    QTest::newRow("line ends at every place in eight bytes")
+        << QByteArray("a\nbb\r\nccc\rdddd\neeeee\r\nffffff\rggggggg\nhhhhhhhh\r\niiiiiiiii")
+        << QStringList{"a", "bb", "ccc", "dddd", "eeeee", "ffffff", "ggggggg", "hhhhhhhh", "iiiiiiiii"};
+    // Bytes that are LF or CR but for their top bit, or a bit away from them.
+    QTest::newRow("near line ends") << QByteArray("\xc4\x8a\xc4\x8d\xc4\x8a\xc4\x8d\n\x0b\x0c\x0e\x09\x8a\x8d\x80\x0b\n")
+                                    << QStringList{u"ĊčĊč"_qs, QString::fromUtf8("\x0b\x0c\x0e\x09\x8a\x8d\x80\x0b")};
 }
 
 void tst_DictionaryFile::linesBecomeWords()
@@ -179,20 +191,115 @@ void tst_DictionaryFile::readStopsAtTheEmptyLine()
     QCOMPARE(words.lines(), list.replace("\r\n", "\n"));
 }
 
-// The file is read in blocks of 64 KiB: a CR LF split between two is one line
-// end, not an empty line that would end the list.
+static QString writeFile(const QTemporaryDir &folder, const QByteArray &text)
+{
+    QFile file(folder.filePath(QStringLiteral("glyphtraindictionary.txt")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return QString();
+    return file.fileName();
+}
+
+// Lines of seven letters, `bytes` bytes in all, the first line longer when
+// the bytes do not share out.
+static QByteArray filler(qsizetype bytes)
+{
+    QByteArray text(bytes % 8, 'f');
+    while (text.size() < bytes)
+        text += "abcdefg\n";
+    return text;
+}
+
+void tst_DictionaryFile::readCarriesLineEndsAcrossBlocks_data()
+{
+    QTest::addColumn<QByteArray>("tail"); // its first byte ends the first block
+    QTest::addColumn<QStringList>("words"); // the words of the tail
+    QTest::newRow("CR LF split: one line end") << QByteArray("\r\nb\r\n\r\nc\n") << QStringList{"b"};
+    QTest::newRow("CR, then CR: an empty line") << QByteArray("\r\rb\n") << QStringList();
+    QTest::newRow("LF, then an empty line") << QByteArray("\n\nb\n") << QStringList();
+    QTest::newRow("LF, then a word") << QByteArray("\nb") << QStringList{"b"};
+}
+
+// The first block read is 1 MiB and a byte: a line end carried from one block
+// to the next counts once, and an empty line just after the first block ends
+// the list.
 void tst_DictionaryFile::readCarriesLineEndsAcrossBlocks()
 {
+    QFETCH(QByteArray, tail);
+    QFETCH(QStringList, words);
+    const QByteArray head = filler(1024 * 1024 - 1) + 'a';
     QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("glyphtraindictionary.txt")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const QByteArray first(64 * 1024 - 1, 'a');
-    file.write(first + "\r\nb\r\n\r\nc\n");
-    file.close();
+    const QString path = writeFile(folder, head + tail);
+    WordRows rows;
+    QCOMPARE(ReadDictionary(path, &rows), DictionaryRead::Read);
+    QCOMPARE(wordsOf(rows), wordsOf(WordRows::fromLines(head)) + words);
+}
 
-    WordRows words;
-    QCOMPARE(ReadDictionary(file.fileName(), &words), DictionaryRead::Read);
-    QCOMPARE(wordsOf(words), (QStringList{QString::fromLatin1(first), "b"}));
+void tst_DictionaryFile::readTakesTheLinesAsTheyAre_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("readable");
+    const QByteArray longest(MaxLineBytes, 'm');
+    QTest::newRow("empty file") << QByteArray() << true;
+    QTest::newRow("last line without line end") << QByteArray("cat\r\ndog") << true;
+    QTest::newRow("the longest line") << "cat\n" + longest + "\r\ndog\n" << true;
+    QTest::newRow("the longest line, last, without line end") << "cat\n" + longest << true;
+    QTest::newRow("a byte over the longest") << "cat\n" + longest + "m\ndog\n" << false;
+    QTest::newRow("a byte over, last, without line end") << "cat\r" + longest + 'm' << false;
+    QTest::newRow("a byte over, after the empty line") << "cat\n\n" + longest + "m\n" << true;
+}
+
+void tst_DictionaryFile::readTakesTheLinesAsTheyAre()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, readable);
+    QTemporaryDir folder;
+    const QString path = writeFile(folder, text);
+    WordRows rows;
+    QCOMPARE(ReadDictionary(path, &rows), readable ? DictionaryRead::Read : DictionaryRead::Unreadable);
+    QCOMPARE(wordsOf(rows), readable ? wordsOf(WordRows::fromLines(text)) : QStringList());
+}
+
+namespace {
+
+// A file that has changed since its size was looked at.
+class ChangedFile : public QBuffer
+{
+public:
+    ChangedFile(const QByteArray &bytes, qint64 toldSize) : told(toldSize)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly);
+    }
+    qint64 size() const override { return told; }
+
+private:
+    qint64 told;
+};
+
+} // namespace
+
+void tst_DictionaryFile::readFollowsTheBytesNotTheToldSize_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qint64>("toldSize");
+    const QByteArray words = filler(3 * 1024 * 1024 + 5);
+    QTest::newRow("grown from nothing") << words << qint64(0);
+    QTest::newRow("grown by a byte") << words << qint64(words.size() - 1);
+    QTest::newRow("shrunk") << QByteArray("cat\ndog") << qint64(100);
+    QTest::newRow("shrunk to nothing") << QByteArray() << qint64(100);
+    QTest::newRow("said to be huge") << QByteArray("cat\ndog\n") << (qint64(1) << 40);
+}
+
+void tst_DictionaryFile::readFollowsTheBytesNotTheToldSize()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qint64, toldSize);
+    ChangedFile file(text, toldSize);
+    WordRows rows;
+    QVERIFY(WordRows::read(&file, MaxLineBytes, &rows));
+    QCOMPARE(wordsOf(rows), wordsOf(WordRows::fromLines(text)));
+    // Memory follows the words, whatever size was told.
+    QVERIFY(rows.source().capacity() <= 2 * text.size() + 1);
 }
 
 void tst_DictionaryFile::writtenFileReadsBack()
