@@ -13,4 +13,9 @@ public:
 
 private:
     QElapsedTimer sinceYield;
+    // Reading the clock costs as much as a row of the quickest loops: it is
+    // read every `stride` passes, a stride that grows while passes are quick.
+    int stride = 1;
+    int passesLeft = 1;
+    qint64 lastRead = 0;
 };
