@@ -113,6 +113,9 @@ public:
 
     void flush()
     {
+        // An empty list has no storage to copy into, not even nothing.
+        if (filled == 0)
+            return;
         const qsizetype before = starts->size();
         starts->resize(before + filled);
         std::memcpy(starts->data() + before, batch, filled * sizeof(quint32));
