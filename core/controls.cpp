@@ -1,6 +1,8 @@
 #include "controls.h"
 
+#include <QButtonGroup>
 #include <QFontMetricsF>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
@@ -53,4 +55,56 @@ QPalette layoutPalette()
         palette.setColor(QPalette::Disabled, role, disabledText);
     palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Window));
     return palette;
+}
+
+void colour(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QFont boldFont(const QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    return font;
+}
+
+OptionBox::OptionBox(QWidget *parent, const char *name, const QRect &geometry, const QString &caption)
+    : QGroupBox(caption, parent), group(new QButtonGroup(this))
+{
+    place(this, name, geometry);
+    connect(group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *, bool checked) {
+        if (!checked)
+            return;
+        for (QAbstractButton *button : group->buttons()) {
+            const Qt::FocusPolicy policy = button->focusPolicy();
+            button->setFocusPolicy(button->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                                       : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+        }
+    });
+}
+
+QRadioButton *OptionBox::addOption(const char *name, const QRect &geometry, const QString &caption)
+{
+    auto *button = place(new QRadioButton(caption, this), name, geometry.translated(-pos()));
+    group->addButton(button, int(group->buttons().size()));
+    return button;
+}
+
+QRadioButton *OptionBox::option(int id) const
+{
+    return static_cast<QRadioButton *>(group->button(id));
+}
+
+int OptionBox::checkedId() const
+{
+    return group->checkedId();
+}
+
+void OptionBox::setCheckedId(int id)
+{
+    if (QAbstractButton *button = group->button(id))
+        button->setChecked(true);
 }

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -9,6 +10,9 @@
 #include <QString>
 
 #include <algorithm>
+
+class QButtonGroup;
+class QRadioButton;
 
 // Controls are made by name and placed in content-area pixels, as the window
 // layouts give them.
@@ -33,6 +37,34 @@ inline QPushButton *button(QWidget *parent, const char *name, const QRect &geome
 {
     return place(new QPushButton(caption, parent), name, geometry);
 }
+
+// The text colour of a label, as its layout gives it.
+void colour(QLabel *label, const QColor &colour);
+
+// The layouts' bold text: the font of `widget`, in bold.
+QFont boldFont(const QWidget *widget);
+
+// A group box of radio buttons, one of them chosen, each with its place in the
+// box as id. Only the chosen button takes Tab, so Tab enters the box at the
+// choice it would change; the arrow keys move within the box.
+class OptionBox : public QGroupBox
+{
+public:
+    OptionBox(QWidget *parent, const char *name, const QRect &geometry, const QString &caption);
+
+    // The next button, placed in the coordinates of the box's parent, as every
+    // control of a layout is.
+    QRadioButton *addOption(const char *name, const QRect &geometry, const QString &caption);
+    QRadioButton *option(int id) const;
+
+    // The chosen button's id, or -1 when none is chosen.
+    int checkedId() const;
+    // Chooses the button with this id; any other id changes nothing.
+    void setCheckedId(int id);
+
+private:
+    QButtonGroup *group;
+};
 
 // The font of the fixed layouts: the family of `desktop`, plain, at the
 // largest pixel size up to the layouts' own at which their fullest texts fit

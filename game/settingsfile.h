@@ -3,9 +3,8 @@
 #include <QStringList>
 
 // The settings file "glyphtrain.plist": four lines (sound, word length, speed,
-// turn seconds). Each option is the index of its radio button in its group, in
-// the order the window shows them (Short, Medium, Long / Slow, Medium, Fast /
-// 30, 60, 90 seconds), or -1 when the file names none of its values.
+// turn seconds). Each option is the id of its radio button (options.h), or -1
+// when the file names none of its box's words.
 namespace SettingsFile {
 
 inline constexpr char FileName[] = "glyphtrain.plist";

@@ -12,24 +12,17 @@
 #include "platform.h"
 #include "settingsfile.h"
 #include "sounds.h"
+#include "textfields.h"
 #include "textfunctions.h"
 #include "yieldpoint.h"
 
 #include <QApplication>
-#include <QButtonGroup>
-#include <QFontDatabase>
-#include <QFontMetricsF>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
-#include <QStyle>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace {
 
@@ -38,81 +31,18 @@ constexpr qint32 TurnsInAGame = 5;
 // Where every reset parks the High Scores window: its content area's top left.
 constexpr QPoint HighScoresPlace(660, 70);
 
-QGroupBox *groupBox(QWidget *parent, const char *name, const QRect &geometry, const QString &caption)
+// An option box of the layout: its place, and its buttons' places in window
+// coordinates; names, captions and ids from the options' table. The first
+// button is chosen.
+template <class Value>
+OptionBox *optionBox(QWidget *parent, const Options::Box<Value> &box, const QRect &geometry,
+                     const std::array<QRect, Options::Choices> &buttons)
 {
-    return place(new QGroupBox(caption, parent), name, geometry);
-}
-
-// Radio buttons are placed in window coordinates, like every control, but live
-// inside their group box.
-QRadioButton *radio(QGroupBox *box, const char *name, const QRect &windowGeometry, const QString &caption)
-{
-    return place(new QRadioButton(caption, box), name, windowGeometry.translated(-box->pos()));
-}
-
-// One option box's buttons as an exclusive group, each with its index as id.
-// Only the selected button takes Tab, so Tab enters the box at the choice it
-// would change; the arrow keys move within the box.
-QButtonGroup *choiceGroup(QGroupBox *box, std::initializer_list<QRadioButton *> buttons)
-{
-    auto *group = new QButtonGroup(box);
-    int id = 0;
-    for (QRadioButton *button : buttons)
-        group->addButton(button, id++);
-    QObject::connect(group, &QButtonGroup::buttonToggled, group, [group](QAbstractButton *, bool checked) {
-        if (!checked)
-            return;
-        for (QAbstractButton *button : group->buttons()) {
-            const Qt::FocusPolicy policy = button->focusPolicy();
-            button->setFocusPolicy(button->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
-                                                       : Qt::FocusPolicy(policy & ~Qt::TabFocus));
-        }
-    });
-    return group;
-}
-
-// Takes only what the entry field may hold, however it arrives (keys, paste,
-// input methods).
-class EntryValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString &input, int &) const override
-    {
-        return Marquee::IsEntryText(input) ? Acceptable : Invalid;
-    }
-};
-
-void colour(QLabel *label, const QColor &colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
-// All 94 characters of the marquee must be visible in its field whatever the
-// words, so it takes the system's fixed-pitch font at the largest size at which
-// 94 characters fit. Every step then moves the text by exactly one cell.
-void fitMarqueeFont(QLineEdit *field)
-{
-    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
-    const int lineEditMargin = 2; // QLineEdit's own margin on each side of its text
-    const qreal available = field->width() - 2 * (frame + lineEditMargin) - 1;
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setBold(true);
-    const QString widest(Marquee::VisibleCharacters, u'W');
-    const auto width = [&font, &widest](int pixels) {
-        font.setPixelSize(pixels);
-        return QFontMetricsF(font).horizontalAdvance(widest);
-    };
-    // Every size measured loads a font of its own: start from the size that the
-    // width at 16 pixels suggests, and only then step down where needed.
-    int pixels = std::min(16, int(16 * available / width(16)));
-    while (pixels > 7 && width(pixels) > available)
-        --pixels;
-    font.setPixelSize(pixels);
-    field->setFont(font);
+    auto *options = new OptionBox(parent, box.name, geometry, QString::fromLatin1(box.caption));
+    for (int id = 0; id < Options::Choices; ++id)
+        options->addOption(box.choices[id].button, buttons[id], QString::fromLatin1(box.choices[id].caption));
+    options->setCheckedId(0);
+    return options;
 }
 
 } // namespace
@@ -132,8 +62,7 @@ Window1::Window1()
 void Window1::createControls()
 {
     QWidget *content = contentArea();
-    QFont bold = content->font();
-    bold.setBold(true);
+    const QFont bold = boldFont(content);
     content->setFont(bold);
 
     PlayString = place(new QLineEdit(content), "PlayString", {20, 74, 580, 30});
@@ -151,24 +80,21 @@ void Window1::createControls()
     Enter = button(content, "Enter", {338, 124, 80, 20}, QStringLiteral("Enter"));
     Enter->setEnabled(false);
 
-    GroupBox1 = groupBox(content, "GroupBox1", {42, 166, 114, 100}, QStringLiteral("Word Length"));
-    Short = radio(GroupBox1, "Short", {45, 188, 100, 20}, QStringLiteral("Short"));
-    MediumLength = radio(GroupBox1, "MediumLength", {45, 211, 100, 20}, QStringLiteral("Medium"));
-    Long = radio(GroupBox1, "Long", {45, 234, 100, 20}, QStringLiteral("Long"));
-    GroupBox2 = groupBox(content, "GroupBox2", {166, 164, 114, 100}, QStringLiteral("Speed"));
-    Slow = radio(GroupBox2, "Slow", {169, 188, 100, 20}, QStringLiteral("Slow"));
-    MediumSpeed = radio(GroupBox2, "MediumSpeed", {169, 211, 100, 20}, QStringLiteral("Medium"));
-    Fast = radio(GroupBox2, "Fast", {169, 238, 100, 20}, QStringLiteral("Fast"));
-    GroupBox3 = groupBox(content, "GroupBox3", {291, 166, 114, 100}, QStringLiteral("Turn"));
-    Thirty = radio(GroupBox3, "Thirty", {294, 190, 100, 20}, QStringLiteral("30 Seconds"));
-    Sixty = radio(GroupBox3, "Sixty", {294, 213, 100, 20}, QStringLiteral("60 Seconds"));
-    Ninety = radio(GroupBox3, "Ninety", {294, 240, 100, 20}, QStringLiteral("90 Seconds"));
-    WordLengthChoice = choiceGroup(GroupBox1, {Short, MediumLength, Long});
-    SpeedChoice = choiceGroup(GroupBox2, {Slow, MediumSpeed, Fast});
-    TurnChoice = choiceGroup(GroupBox3, {Thirty, Sixty, Ninety});
-    Short->setChecked(true);
-    Slow->setChecked(true);
-    Thirty->setChecked(true);
+    GroupBox1 = optionBox(content, Options::WordLengths, {42, 166, 114, 100},
+                          {{{45, 188, 100, 20}, {45, 211, 100, 20}, {45, 234, 100, 20}}});
+    GroupBox2 = optionBox(content, Options::Speeds, {166, 164, 114, 100},
+                          {{{169, 188, 100, 20}, {169, 211, 100, 20}, {169, 238, 100, 20}}});
+    GroupBox3 = optionBox(content, Options::TurnLengths, {291, 166, 114, 100},
+                          {{{294, 190, 100, 20}, {294, 213, 100, 20}, {294, 240, 100, 20}}});
+    Short = GroupBox1->option(0);
+    MediumLength = GroupBox1->option(1);
+    Long = GroupBox1->option(2);
+    Slow = GroupBox2->option(0);
+    MediumSpeed = GroupBox2->option(1);
+    Fast = GroupBox2->option(2);
+    Thirty = GroupBox3->option(0);
+    Sixty = GroupBox3->option(1);
+    Ninety = GroupBox3->option(2);
 
     NewGame = button(content, "NewGame", {67, 25, 100, 20}, QStringLiteral("Start Game"));
     NewTurn = button(content, "NewTurn", {453, 25, 100, 20}, QStringLiteral("Start Turn"));
@@ -290,16 +216,7 @@ void Window1::Initialize()
     Module1::TotalPoints = 0;
     TPoints->setText(Str(Module1::TotalPoints));
     Module1::NoTurn = 0;
-    TurnTag->hide();
-    TurnNo->hide();
-    NewGame->setEnabled(true);
-    setDefault(NewGame, true);
-    setDefault(NewTurn, false);
-    SpeedTimer->stop();
-    TurnTimer->stop();
-    Banner->hide();
-    for (QGroupBox *options : {GroupBox1, GroupBox2, GroupBox3})
-        options->setEnabled(true);
+    showState(GameState::Idle);
 }
 
 void Window1::InitializeSome()
@@ -313,6 +230,8 @@ void Window1::InitializeSome()
     NPoints->setText(Str(Module1::NumberPoints));
     PlayString->setText(Module1::Spaces);
     Module1::FullString = Module1::Spaces;
+    // The turn's controls close before the marquee refills: its loop lets
+    // pending clicks and keys through.
     TimeDisplay->hide();
     Enter->setEnabled(false);
     leaveEntryField();
@@ -331,16 +250,46 @@ void Window1::InitializeSome()
 
 void Window1::HandleOptions()
 {
-    // A box with nothing selected leaves its value as it was.
-    if (const int choice = WordLengthChoice->checkedId(); choice >= 0) {
-        Module1::Low = Options::WordLengths[choice].low;
-        Module1::High = Options::WordLengths[choice].high;
+    // A box with nothing chosen leaves its value as it was.
+    if (const int id = GroupBox1->checkedId(); id >= 0) {
+        Module1::Low = Options::WordLengths.choices[id].value.low;
+        Module1::High = Options::WordLengths.choices[id].value.high;
     }
-    if (const int choice = SpeedChoice->checkedId(); choice >= 0)
-        Module1::Speed = Options::SpeedMilliseconds[choice];
+    if (const int id = GroupBox2->checkedId(); id >= 0)
+        Module1::Speed = Options::Speeds.choices[id].value;
     SpeedTimer->setInterval(Module1::Speed);
-    if (const int choice = TurnChoice->checkedId(); choice >= 0)
-        Module1::Seconds = Options::TurnSeconds[choice];
+    if (const int id = GroupBox3->checkedId(); id >= 0)
+        Module1::Seconds = Options::TurnLengths.choices[id].value;
+}
+
+void Window1::showState(GameState state)
+{
+    const StateControls controls = ControlsIn(state);
+    Enter->setEnabled(false);
+    if (!controls.typing)
+        leaveEntryField();
+    ThisWord->setEnabled(controls.typing);
+    NewGame->setEnabled(controls.newGame);
+    setDefault(NewGame, controls.newGame);
+    NewTurn->setEnabled(controls.newTurn);
+    for (OptionBox *options : {GroupBox1, GroupBox2, GroupBox3})
+        options->setEnabled(controls.options);
+    TimeDisplay->setVisible(controls.countdown);
+    TurnTag->setVisible(controls.turnNumber);
+    TurnNo->setVisible(controls.turnNumber);
+    if (controls.timers) {
+        TurnTimer->setInterval(1000);
+        TurnTimer->start();
+        SpeedTimer->start();
+    } else {
+        SpeedTimer->stop();
+        TurnTimer->stop();
+    }
+    if (controls.banner)
+        Banner->setText(QLatin1String(controls.banner));
+    Banner->setVisible(controls.banner != nullptr);
+    if (controls.typing)
+        ThisWord->setFocus();
 }
 
 void Window1::GetAWord()
@@ -398,17 +347,13 @@ void Window1::CheckWord()
 void Window1::NewGame_Action()
 {
     Initialize();
-    NewGame->setEnabled(false);
     beginTurn(1);
-    for (QGroupBox *options : {GroupBox1, GroupBox2, GroupBox3})
-        options->setEnabled(false);
 }
 
 void Window1::NewTurn_Action()
 {
     InitializeSome();
     HandleOptions();
-    setDefault(NewGame, false);
     beginTurn(Module1::NoTurn + 1);
 }
 
@@ -418,16 +363,8 @@ void Window1::beginTurn(qint32 turn)
 {
     Module1::NoTurn = turn;
     TurnNo->setText(Str(Module1::NoTurn));
-    TurnNo->show();
-    TurnTag->show();
-    TurnTimer->setInterval(1000);
-    TurnTimer->start();
     TimeDisplay->setText(Str(Module1::Seconds));
-    TimeDisplay->show();
-    ThisWord->setEnabled(true);
-    ThisWord->setFocus();
-    Banner->hide();
-    SpeedTimer->start();
+    showState(GameState::Playing);
 }
 
 void Window1::EndGame_Action()
@@ -443,40 +380,16 @@ void Window1::TurnTimer_Action()
         return;
 
     Sounds::PlayIfSoundOn(Sounds::Microwave);
-    Enter->setEnabled(false);
-    TimeDisplay->hide();
-    leaveEntryField();
-    ThisWord->setEnabled(false);
-    NewTurn->setEnabled(true);
-    TurnTimer->stop();
-    SpeedTimer->stop();
-    if (Module1::NoTurn == TurnsInAGame) {
-        NewTurn->setEnabled(false);
-        for (QGroupBox *options : {GroupBox1, GroupBox2, GroupBox3})
-            options->setEnabled(true);
-        NewGame->setEnabled(true);
-        setDefault(NewGame, true);
-        Banner->setText(QStringLiteral("Game Over"));
-        Banner->show();
-        if (GameScores::instance()->totalQualifies(Module1::TotalPoints)) {
-            Congratulations::instance()->offerEntry(Module1::TotalPoints);
-            Sounds::PlayIfSoundOn(Sounds::OK3);
-        }
-    } else {
-        Banner->setText(QStringLiteral("Turn Over"));
-        Banner->show();
+    if (Module1::NoTurn != TurnsInAGame) {
+        showState(GameState::BetweenTurns);
+        return;
+    }
+    showState(GameState::GameOver);
+    if (GameScores::instance()->totalQualifies(Module1::TotalPoints)) {
+        Congratulations::instance()->offerEntry(Module1::TotalPoints);
+        Sounds::PlayIfSoundOn(Sounds::OK3);
     }
 }
-
-namespace {
-
-void select(QButtonGroup *group, int id)
-{
-    if (QAbstractButton *button = group->button(id))
-        button->setChecked(true);
-}
-
-} // namespace
 
 void Window1::getPlist()
 {
@@ -490,9 +403,9 @@ void Window1::getPlist()
     const SettingsFile::Choices choices = SettingsFile::read(loaded.lines);
     Module1::SoundFlag = choices.soundOn;
     MenuBar1::instance()->markSound(choices.soundOn);
-    select(WordLengthChoice, choices.wordLength);
-    select(SpeedChoice, choices.speed);
-    select(TurnChoice, choices.turnLength);
+    GroupBox1->setCheckedId(choices.wordLength);
+    GroupBox2->setCheckedId(choices.speed);
+    GroupBox3->setCheckedId(choices.turnLength);
 }
 
 void Window1::savePlist()
@@ -501,8 +414,8 @@ void Window1::savePlist()
         return;
     SettingsFile::Choices choices;
     choices.soundOn = Module1::SoundFlag;
-    choices.wordLength = WordLengthChoice->checkedId();
-    choices.speed = SpeedChoice->checkedId();
-    choices.turnLength = TurnChoice->checkedId();
+    choices.wordLength = GroupBox1->checkedId();
+    choices.speed = GroupBox2->checkedId();
+    choices.turnLength = GroupBox3->checkedId();
     WriteTextLines(PreferencesFile(QLatin1String(SettingsFile::FileName)), SettingsFile::write(choices));
 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "gamestate.h"
 #include "marquee.h"
 #include "singlewindow.h"
 
 #include <QMainWindow>
 
 class DefaultButton;
-class QButtonGroup;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,22 +27,18 @@ public:
     QLineEdit *PlayString;
     QLineEdit *ThisWord;
     QPushButton *Enter;
-    QGroupBox *GroupBox1;
+    OptionBox *GroupBox1;
     QRadioButton *Short;
     QRadioButton *MediumLength;
     QRadioButton *Long;
-    QGroupBox *GroupBox2;
+    OptionBox *GroupBox2;
     QRadioButton *Slow;
     QRadioButton *MediumSpeed;
     QRadioButton *Fast;
-    QGroupBox *GroupBox3;
+    OptionBox *GroupBox3;
     QRadioButton *Thirty;
     QRadioButton *Sixty;
     QRadioButton *Ninety;
-    // The buttons of each option box, with their index in the box as id.
-    QButtonGroup *WordLengthChoice;
-    QButtonGroup *SpeedChoice;
-    QButtonGroup *TurnChoice;
     QPushButton *NewGame;
     QPushButton *NewTurn;
     QLabel *StaticText1;
@@ -93,6 +88,8 @@ private:
     void createControls();
     void bindHandlers();
     void beginTurn(qint32 turn);
+    // Every control that the game states decide, as `state` begins.
+    void showState(GameState state);
     void keepTypingFocus(QWidget *focused);
     void leaveEntryField();
 

@@ -8,8 +8,7 @@ AboutBox::AboutBox()
     setObjectName(QStringLiteral("AboutBox"));
     setWindowSettings(QStringLiteral("About..."), 264, 258, CloseBox);
 
-    QFont bold = font();
-    bold.setBold(true);
+    const QFont bold = boldFont(this);
     const QFont arialBold = sized(bold, QStringLiteral("Arial"), 12);
 
     PushButton1 = button(this, "PushButton1", {72, 180, 120, 21}, QStringLiteral("Email Author"));

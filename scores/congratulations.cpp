@@ -16,15 +16,14 @@ Congratulations::Congratulations()
     setObjectName(QStringLiteral("Congratulations"));
     setWindowSettings(QStringLiteral("Congratulations!"), 358, 95, CloseBox | MinimiseBox);
     defaultButtons = new DefaultButton(this);
-    QFont boldFont = font();
-    boldFont.setBold(true);
+    const QFont bold = boldFont(this);
 
     StaticText1 = label(this, "StaticText1", {20, 20, 318, 20},
                         QStringLiteral("Congratulations!  Your score is in the top ten."), Qt::AlignLeft);
     StaticText1->setWordWrap(true);
-    StaticText1->setFont(boldFont);
+    StaticText1->setFont(bold);
     StaticText2 = label(this, "StaticText2", {40, 55, 47, 20}, QStringLiteral("Name:"), Qt::AlignLeft);
-    StaticText2->setFont(boldFont);
+    StaticText2->setFont(bold);
     NameField = place(new QLineEdit(this), "NameField", {86, 55, 100, 22});
     // Up to ten letters or digits, however they arrive (keys, paste, input
     // methods): a name can never split its line of the scores file.

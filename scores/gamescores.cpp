@@ -28,8 +28,7 @@ GameScores::GameScores()
 {
     setObjectName(QStringLiteral("GameScores"));
     setWindowSettings(QStringLiteral("High Scores"), 219, 288, NoButtons);
-    QFont boldFont = font();
-    boldFont.setBold(true);
+    const QFont bold = boldFont(this);
 
     HighScores = place(new QTableWidget(0, 2, this), "HighScores", {20, 20, 179, 177});
     HighScores->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Score")});
@@ -50,9 +49,9 @@ GameScores::GameScores()
     fitColumnsAndRows();
 
     HideScores = button(this, "HideScores", {59, 214, 100, 20}, QStringLiteral("Hide Scores"));
-    HideScores->setFont(boldFont);
+    HideScores->setFont(bold);
     ClearScores = button(this, "ClearScores", {59, 248, 100, 20}, QStringLiteral("Clear Scores"));
-    ClearScores->setFont(boldFont);
+    ClearScores->setFont(bold);
 
     connect(HighScores, &QTableWidget::itemChanged, this,
             [this](QTableWidgetItem *cell) { HighScores_CellTextChange(cell->row(), cell->column()); });

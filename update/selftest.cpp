@@ -11,8 +11,7 @@ selfTest::selfTest()
     setWindowSettings(QStringLiteral("Self Test"), 197, 102, CloseBox);
     defaultButtons = new DefaultButton(this);
 
-    QFont bold = font();
-    bold.setBold(true);
+    const QFont bold = boldFont(this);
 
     StaticText1 = label(this, "StaticText1", {30, 19, 67, 20}, QStringLiteral("Version:"), Qt::AlignLeft);
     StaticText1->setFont(bold);

@@ -41,12 +41,10 @@ QByteArray defaultWordSet()
     return QByteArray::fromRawData(reinterpret_cast<const char *>(words.data()), words.size());
 }
 
-QListView *wordList(QWidget *parent, const char *name, const QRect &geometry)
+QListView *wordList(QWidget *parent, const char *name, const QRect &geometry, const QFont &font)
 {
     auto *list = place(new QListView(parent), name, geometry);
-    QFont plain = list->font();
-    plain.setBold(false);
-    list->setFont(plain);
+    list->setFont(font);
     list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -72,25 +70,22 @@ Maintenance::Maintenance()
 void Maintenance::createControls()
 {
     QWidget *content = contentArea();
-    QFont bold = content->font();
-    bold.setBold(true);
-    content->setFont(bold);
+    const QFont plain = content->font();
+    content->setFont(boldFont(content));
 
     // Wordwell gets its rows when the window is first on screen (showEvent).
-    Wordwell = wordList(content, "Wordwell", {18, 16, 262, 178});
+    Wordwell = wordList(content, "Wordwell", {18, 16, 262, 178}, plain);
     StaticText1 = label(content, "StaticText1", {55, 205, 122, 20}, QStringLiteral("Number of words:"), Qt::AlignLeft);
     NumWords = label(content, "NumWords", {189, 205, 65, 20}, QString(), Qt::AlignLeft);
     DeleteWord = button(content, "DeleteWord", {69, 287, 157, 20}, QStringLiteral("Delete Selected Word"));
     AddWord = button(content, "AddWord", {196, 247, 85, 20}, QStringLiteral("Add Word"));
     NewWord = place(new QLineEdit(content), "NewWord", {18, 247, 166, 22});
-    QFont plain = bold;
-    plain.setBold(false);
     NewWord->setFont(plain);
     Default = button(content, "Default", {62, 357, 176, 20}, QStringLiteral("Use Default Word Set"));
     // It holds the default word set and is never seen: beyond the window's
     // right edge, and hidden, so that showing the window does not lay out its
     // 80,343 rows.
-    Wordwell2 = wordList(content, "Wordwell2", {320, 16, 262, 178});
+    Wordwell2 = wordList(content, "Wordwell2", {320, 16, 262, 178}, plain);
     Wordwell2->setModel(defaultModel);
     Wordwell2->hide();
     Separator1 = place(new QFrame(content), "Separator1", {22, 329, 251, 10});

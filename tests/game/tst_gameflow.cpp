@@ -19,13 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-enum class State { Idle, Playing, BetweenTurns, GameOver };
-
-} // namespace
-
-Q_DECLARE_METATYPE(State)
+Q_DECLARE_METATYPE(GameState)
 
 class tst_GameFlow : public QObject
 {
@@ -54,7 +48,7 @@ private:
     Window1 *openWindow();
     void finishTurn();
     void scoreAHit();
-    void checkState(State state, int turn);
+    void checkState(GameState state, int turn);
     void showScoresElsewhere();
     void writeTenthScore(const QString &score);
 
@@ -120,40 +114,41 @@ void tst_GameFlow::writeTenthScore(const QString &score)
     QVERIFY(WriteTextLines(preferences->file(QStringLiteral("glyphtrainscores.txt")), lines));
 }
 
-void tst_GameFlow::checkState(State state, int turn)
+// The window shows the controls of `state` as the game states' table gives
+// them, and the counters and texts of that moment of the game.
+void tst_GameFlow::checkState(GameState state, int turn)
 {
-    const bool idle = state == State::Idle;
-    const bool playing = state == State::Playing;
-    const bool between = state == State::BetweenTurns;
-    const bool over = state == State::GameOver;
+    const StateControls controls = ControlsIn(state);
+    const bool idle = state == GameState::Idle;
+    const bool playing = state == GameState::Playing;
 
-    QCOMPARE(w->ThisWord->isEnabled(), playing);
+    QCOMPARE(w->ThisWord->isEnabled(), controls.typing);
     if (idle || playing)
         QCOMPARE(w->ThisWord->text(), QString());
     QVERIFY(!w->Enter->isEnabled());
-    QCOMPARE(w->NewGame->isEnabled(), idle || over);
+    QCOMPARE(w->NewGame->isEnabled(), controls.newGame);
     // What Return presses: the default button, only while it is enabled.
     QPushButton *returnPresses = w->defaultButton() && w->defaultButton()->isEnabled() ? w->defaultButton() : nullptr;
-    QCOMPARE(returnPresses, idle || over ? w->NewGame : nullptr);
-    QCOMPARE(w->NewTurn->isEnabled(), between);
+    QCOMPARE(returnPresses, controls.newGame ? w->NewGame : nullptr);
+    QCOMPARE(w->NewTurn->isEnabled(), controls.newTurn);
     QVERIFY(w->EndGame->isEnabled());
     for (QGroupBox *options : {w->GroupBox1, w->GroupBox2, w->GroupBox3})
-        QCOMPARE(options->isEnabled(), idle || over);
-    QCOMPARE(w->TimeDisplay->isVisible(), playing);
-    if (playing)
+        QCOMPARE(options->isEnabled(), controls.options);
+    QCOMPARE(w->TimeDisplay->isVisible(), controls.countdown);
+    if (controls.countdown)
         QCOMPARE(w->TimeDisplay->text(), Str(Module1::Seconds));
-    QCOMPARE(w->TurnTag->isVisible(), !idle);
-    QCOMPARE(w->TurnNo->isVisible(), !idle);
-    if (!idle)
+    QCOMPARE(w->TurnTag->isVisible(), controls.turnNumber);
+    QCOMPARE(w->TurnNo->isVisible(), controls.turnNumber);
+    if (controls.turnNumber)
         QCOMPARE(w->TurnNo->text(), QString::number(turn));
     QCOMPARE(Module1::NoTurn, turn);
-    QCOMPARE(w->TurnTimer->isActive(), playing);
-    QCOMPARE(w->SpeedTimer->isActive(), playing);
+    QCOMPARE(w->TurnTimer->isActive(), controls.timers);
+    QCOMPARE(w->SpeedTimer->isActive(), controls.timers);
     QCOMPARE(w->TurnTimer->interval(), 1000);
     QCOMPARE(w->SpeedTimer->interval(), Module1::Speed);
-    QCOMPARE(w->Banner->isVisible(), between || over);
-    if (between || over)
-        QCOMPARE(w->Banner->text(), between ? QStringLiteral("Turn Over") : QStringLiteral("Game Over"));
+    QCOMPARE(w->Banner->isVisible(), controls.banner != nullptr);
+    if (controls.banner)
+        QCOMPARE(w->Banner->text(), QLatin1String(controls.banner));
     if (idle) {
         QCOMPARE(w->PlayString->text(), QString(94, u' '));
         for (QLabel *counter : {w->NWords, w->NPoints, w->TPoints})
@@ -168,7 +163,7 @@ void tst_GameFlow::checkState(State state, int turn)
 void tst_GameFlow::controlsInEachState_data()
 {
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<State>("state");
+    QTest::addColumn<GameState>("state");
     QTest::addColumn<int>("turn");
 
     const QString start = QStringLiteral("start");
@@ -178,26 +173,26 @@ void tst_GameFlow::controlsInEachState_data()
     const QString next = QStringLiteral("next");
     const QString end = QStringLiteral("end");
     const QString scores = QStringLiteral("scores");
-    QTest::newRow("opened") << QStringList{} << State::Idle << 0;
-    QTest::newRow("Start Game") << QStringList{scores, start} << State::Playing << 1;
-    QTest::newRow("a second and a hit") << QStringList{start, tick, hit} << State::Playing << 1;
-    QTest::newRow("turn 1 over") << QStringList{start, hit, finish} << State::BetweenTurns << 1;
-    QTest::newRow("Start Turn") << QStringList{start, finish, scores, next} << State::Playing << 2;
+    QTest::newRow("opened") << QStringList{} << GameState::Idle << 0;
+    QTest::newRow("Start Game") << QStringList{scores, start} << GameState::Playing << 1;
+    QTest::newRow("a second and a hit") << QStringList{start, tick, hit} << GameState::Playing << 1;
+    QTest::newRow("turn 1 over") << QStringList{start, hit, finish} << GameState::BetweenTurns << 1;
+    QTest::newRow("Start Turn") << QStringList{start, finish, scores, next} << GameState::Playing << 2;
     QTest::newRow("turn 4 over") << QStringList{start, finish, next, finish, next, finish, next, finish}
-                                 << State::BetweenTurns << 4;
+                                 << GameState::BetweenTurns << 4;
     QTest::newRow("game over") << QStringList{start, finish, next, finish, next, finish, next, finish, next, finish}
-                               << State::GameOver << 5;
-    QTest::newRow("End Game while playing") << QStringList{start, hit, scores, end} << State::Idle << 0;
-    QTest::newRow("End Game between turns") << QStringList{start, finish, end} << State::Idle << 0;
+                               << GameState::GameOver << 5;
+    QTest::newRow("End Game while playing") << QStringList{start, hit, scores, end} << GameState::Idle << 0;
+    QTest::newRow("End Game between turns") << QStringList{start, finish, end} << GameState::Idle << 0;
     QTest::newRow("Start Game after game over")
         << QStringList{start, finish, next, finish, next, finish, next, finish, next, finish, start}
-        << State::Playing << 1;
+        << GameState::Playing << 1;
 }
 
 void tst_GameFlow::controlsInEachState()
 {
     QFETCH(QStringList, steps);
-    QFETCH(State, state);
+    QFETCH(GameState, state);
     QFETCH(int, turn);
     QVERIFY(openWindow());
     for (const QString &step : steps) {
@@ -218,7 +213,7 @@ void tst_GameFlow::controlsInEachState()
     }
     checkState(state, turn);
     // The reset after the player moved the High Scores window parked it again.
-    if (steps.contains(u"scores") && state != State::BetweenTurns)
+    if (steps.contains(u"scores") && state != GameState::BetweenTurns)
         QCOMPARE(GameScores::instance()->geometry().topLeft(), QPoint(660, 70));
 }
 
@@ -247,7 +242,7 @@ void tst_GameFlow::wholeGameOfFiveTurns()
         QVERIFY(!w->TurnTimer->isActive());
         QCOMPARE(sounds->played.count(u"Microwave.wav"), turn);
     }
-    checkState(State::GameOver, 5);
+    checkState(GameState::GameOver, 5);
     QCOMPARE(Module1::TotalPoints, 75);
     // The new scores file holds ten zeros: 75 beats the tenth.
     QVERIFY(Congratulations::instance()->isVisible());
@@ -268,7 +263,7 @@ void tst_GameFlow::endGameInTheMiddleOfATurn()
     w->TurnTimer_Action();
     QTest::mouseClick(w->EndGame, Qt::LeftButton);
 
-    checkState(State::Idle, 0);
+    checkState(GameState::Idle, 0);
     QCOMPARE(Module1::TotalPoints, 0);
     QStringList after;
     QVERIFY(ReadTextLines(scoresFile, &after));
@@ -425,31 +420,31 @@ void tst_GameFlow::keysInEachState_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("key");
-    QTest::addColumn<State>("after");
+    QTest::addColumn<GameState>("after");
     QTest::addColumn<int>("turn");
     QTest::addColumn<QString>("pressed");
 
     const struct {
         const char *name;
-        State state;
+        GameState state;
         int turn;
-    } states[] = {{"idle", State::Idle, 0},
-                  {"playing", State::Playing, 1},
-                  {"turn over", State::BetweenTurns, 1},
-                  {"game over", State::GameOver, 5},
-                  {"name entry waiting", State::GameOver, 5}};
+    } states[] = {{"idle", GameState::Idle, 0},
+                  {"playing", GameState::Playing, 1},
+                  {"turn over", GameState::BetweenTurns, 1},
+                  {"game over", GameState::GameOver, 5},
+                  {"name entry waiting", GameState::GameOver, 5}};
     const struct {
         const char *name;
         Qt::Key key;
     } keys[] = {{"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}, {"letter", Qt::Key_X}, {"Tab", Qt::Key_Tab}};
     for (const auto &state : states) {
         for (const auto &key : keys) {
-            State after = state.state;
+            GameState after = state.state;
             int turn = state.turn;
             QString pressed;
             const QString before = QLatin1String(state.name);
             if (key.key == Qt::Key_Return && (before == u"idle" || before == u"game over")) {
-                after = State::Playing;
+                after = GameState::Playing;
                 turn = 1;
                 pressed = QStringLiteral("NewGame");
             } else if (key.key == Qt::Key_Return && before == u"playing") {
@@ -464,7 +459,7 @@ void tst_GameFlow::keysInEachState()
 {
     QFETCH(QString, before);
     QFETCH(int, key);
-    QFETCH(State, after);
+    QFETCH(GameState, after);
     QFETCH(int, turn);
     QFETCH(QString, pressed);
 
@@ -515,7 +510,7 @@ void tst_GameFlow::keysInEachState()
     } else {
         checkState(after, turn);
     }
-    if (after == State::BetweenTurns || after == State::GameOver)
+    if (after == GameState::BetweenTurns || after == GameState::GameOver)
         QCOMPARE(w->ThisWord->text(), QStringLiteral("ca"));
     if (entry) {
         QVERIFY(entry->isVisible());

@@ -6,6 +6,7 @@
 #include "files.h"
 #include "menubar1.h"
 #include "module1.h"
+#include "options.h"
 #include "startup.h"
 #include "testsupport.h"
 #include "window1.h"
@@ -24,6 +25,8 @@ private slots:
     void fileChoosesSoundAndOptions_data();
     void fileChoosesSoundAndOptions();
     void choicesComeBackAtTheNextStart();
+    void eachBoxSavedAndReadBackFromItsOwnButton_data();
+    void eachBoxSavedAndReadBackFromItsOwnButton();
 
 private:
     Window1 *start();
@@ -142,6 +145,45 @@ void tst_Settings::choicesComeBackAtTheNextStart()
     closeAndRestart();
     QCOMPARE(settingsLines().value(0), QStringLiteral("True"));
     QVERIFY(Module1::SoundFlag);
+}
+
+// Each row chooses a different button in each box, so that a box saved or
+// read from another box's button shows.
+void tst_Settings::eachBoxSavedAndReadBackFromItsOwnButton_data()
+{
+    QTest::addColumn<int>("wordLength");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("turnLength");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("medium, fast, 30") << 1 << 2 << 0 << QStringList{"True", "Medium Length", "Fast", "30"};
+    QTest::newRow("long, slow, 60") << 2 << 0 << 1 << QStringList{"True", "Long", "Slow", "60"};
+    QTest::newRow("short, medium, 90") << 0 << 1 << 2 << QStringList{"True", "Short", "Medium Speed", "90"};
+}
+
+void tst_Settings::eachBoxSavedAndReadBackFromItsOwnButton()
+{
+    QFETCH(int, wordLength);
+    QFETCH(int, speed);
+    QFETCH(int, turnLength);
+    QFETCH(QStringList, lines);
+    const QStringList chosen{QLatin1String(Options::WordLengths.choices[wordLength].button),
+                             QLatin1String(Options::Speeds.choices[speed].button),
+                             QLatin1String(Options::TurnLengths.choices[turnLength].button)};
+    Window1 *w = start();
+    for (const QString &name : chosen) {
+        auto *option = w->findChild<QRadioButton *>(name);
+        QVERIFY(option);
+        QTest::mouseClick(option, Qt::LeftButton);
+    }
+    closeAndRestart();
+
+    QCOMPARE(settingsLines(), lines);
+    QStringList checked;
+    for (QRadioButton *option : Window1::instance()->findChildren<QRadioButton *>()) {
+        if (option->isChecked())
+            checked << option->objectName();
+    }
+    QCOMPARE(checked, chosen);
 }
 
 QTEST_MAIN(tst_Settings)

@@ -186,7 +186,7 @@ void tst_Window1::returnPressesTheEnabledDefaultButton()
     QSignalSpy pressed(w->NewGame, &QPushButton::clicked);
     QTest::keyClick(w, Qt::Key_Return);
     QCOMPARE(pressed.count(), 1);
-    // "Start Game" stays the default but is disabled while the game runs.
+    // While the game runs "Start Game" is closed: Return presses nothing.
     QTest::keyClick(w, Qt::Key_Return);
     QCOMPARE(pressed.count(), 1);
 
