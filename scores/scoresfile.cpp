@@ -6,8 +6,23 @@
 #include <algorithm>
 
 namespace {
+
 const QString Tab = QStringLiteral("\t");
+
+// The start of `text` that takes at most `maxBytes` in UTF-8, cut between
+// characters.
+QString utf8Start(const QString &text, qsizetype maxBytes)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= maxBytes)
+        return text;
+    qsizetype end = maxBytes;
+    while (end > 0 && (uchar(bytes[end]) & 0xc0) == 0x80)
+        --end;
+    return QString::fromUtf8(bytes.first(end));
 }
+
+} // namespace
 
 QString ScoresFilePath()
 {
@@ -32,8 +47,16 @@ QList<ScoreEntry> ScoresFromLines(const QStringList &lines)
 QStringList ScoreFileLines(const QList<ScoreEntry> &rows)
 {
     QStringList lines;
-    for (const ScoreEntry &row : rows.first(std::min(rows.size(), ScoreTableRows)))
-        lines.append(row.name + Tab + row.score);
+    for (const ScoreEntry &row : rows.first(std::min(rows.size(), ScoreTableRows))) {
+        // A line longer than the readers take would make the whole file
+        // unreadable, and the scores with it: a name too long for its line
+        // (pasted into the table, or read from a damaged file whose bytes
+        // grow as characters) gives up its end, then a score.
+        constexpr qsizetype Room = MaxLineBytes - 1; // beside the TAB
+        const QString score = utf8Start(row.score, Room);
+        const QString name = utf8Start(row.name, Room - score.toUtf8().size());
+        lines.append(name + Tab + score);
+    }
     return lines;
 }
 

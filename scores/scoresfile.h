@@ -17,7 +17,9 @@ QList<ScoreEntry> DefaultScores();
 // after a second TAB and every line after the tenth is left out.
 QList<ScoreEntry> ScoresFromLines(const QStringList &lines);
 
-// The lines that store the first ten rows.
+// The lines that store the first ten rows. A row too long for a line that the
+// readers take (MaxLineBytes) keeps the start of its name, then of its score,
+// that fits.
 QStringList ScoreFileLines(const QList<ScoreEntry> &rows);
 
 struct LoadedScores

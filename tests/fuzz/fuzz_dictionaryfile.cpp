@@ -1,6 +1,7 @@
 // Any dictionary file: its word rows are the lines up to the first empty one,
 // each row's length is its word's, and the list saves, edits and reads back
-// unchanged.
+// unchanged; one of those lines longer than the readers take makes the file
+// unreadable.
 
 #include "fuzzsupport.h"
 
@@ -14,19 +15,12 @@
 
 namespace {
 
-// The words a reader should find: lines split at LF, CRLF or CR, up to the
-// first empty line.
-QStringList expectedWords(QByteArray text)
+// The lines a reader takes as words: those up to the first empty line.
+QList<QByteArray> listedLines(const QByteArray &text)
 {
-    text.replace("\r\n", "\n");
-    text.replace('\r', '\n');
-    QStringList words;
-    for (const QByteArray &line : text.split('\n')) {
-        if (line.isEmpty())
-            break;
-        words.append(QString::fromUtf8(line));
-    }
-    return words;
+    QList<QByteArray> lines = Fuzz::linesOf(text);
+    lines.resize(std::find(lines.begin(), lines.end(), QByteArray()) - lines.begin());
+    return lines;
 }
 
 QStringList wordsOf(const WordRows &rows)
@@ -50,10 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray text = Fuzz::bytes(data, size);
     const QString path = Fuzz::fileHolding(text, QStringLiteral("glyphtraindictionary.txt"));
+    const QList<QByteArray> listed = listedLines(text);
     WordRows rows;
-    FUZZ_CHECK(ReadDictionary(path, &rows) == DictionaryRead::Read);
+    const DictionaryRead read = ReadDictionary(path, &rows);
+    if (Fuzz::anyTooLong(listed)) {
+        FUZZ_CHECK(read == DictionaryRead::Unreadable);
+        FUZZ_CHECK(rows.isEmpty());
+        return 0;
+    }
+    FUZZ_CHECK(read == DictionaryRead::Read);
     const QStringList words = wordsOf(rows);
-    FUZZ_CHECK(words == expectedWords(text));
+    QStringList expected;
+    for (const QByteArray &line : listed)
+        expected.append(QString::fromUtf8(line));
+    FUZZ_CHECK(words == expected);
 
     FUZZ_CHECK(WriteDictionary(path, rows));
     WordRows saved;

@@ -1,6 +1,7 @@
-// Any settings file: its lines are the text split at LF, CRLF or CR; it
-// chooses an option or none in each group; and the choices as the window
-// keeps them (one in each group) save as four lines and read back the same.
+// Any settings file: its lines are the text split at LF, CRLF or CR, and none
+// when one of them is longer than the readers take; it chooses an option or
+// none in each group; and the choices as the window keeps them (one in each
+// group) save as four lines and read back the same.
 
 #include "fuzzsupport.h"
 
@@ -11,14 +12,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = Fuzz::bytes(data, size);
     const QString path = Fuzz::fileHolding(bytes, QString::fromLatin1(SettingsFile::FileName));
+    const QList<QByteArray> fileLines = Fuzz::linesOf(bytes);
+    const bool readable = !Fuzz::anyTooLong(fileLines);
     QStringList lines;
-    FUZZ_CHECK(ReadTextLines(path, &lines));
-    QString text = QString::fromUtf8(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    FUZZ_CHECK(lines.join(u'\n') == text);
+    FUZZ_CHECK(ReadTextLines(path, &lines) == readable);
+    QStringList expected;
+    for (const QByteArray &line : fileLines)
+        expected.append(QString::fromUtf8(line));
+    FUZZ_CHECK(lines == (readable ? expected : QStringList()));
 
     SettingsFile::Choices choices = SettingsFile::read(lines);
     FUZZ_CHECK(choices.soundOn == (LineAt(lines, 0) == u"True"));

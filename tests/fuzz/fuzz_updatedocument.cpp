@@ -1,7 +1,9 @@
 // Any update document: an element's value is the text between its first start
-// tag and the next end tag, the version test accepts the running version with
-// any fields after the third, and a shown text is the text's start, cut at a
-// character and within its bounds.
+// tag and the next end tag without the blanks, tabs and line breaks around it,
+// the version test accepts the running version with any fields after the
+// third, and a shown text is the text's start, cut at a character, at the
+// first of its bounds: characters, or lines ended by LF, CR, CR LF, U+2028 or
+// U+2029.
 
 #include "fuzzsupport.h"
 
@@ -10,9 +12,23 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace UpdateDocument;
 
 namespace {
+
+bool isLayoutSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+// The line breaks a label makes in `text`; CR LF is one.
+qsizetype lineBreaks(QStringView text)
+{
+    return text.count(u'\r') + text.count(u'\n') - text.count(u"\r\n") + text.count(QChar::LineSeparator)
+           + text.count(QChar::ParagraphSeparator);
+}
 
 void checkValue(const QString &content, const QString &tagName)
 {
@@ -29,24 +45,34 @@ void checkValue(const QString &content, const QString &tagName)
         FUZZ_CHECK(value.isEmpty());
         return;
     }
-    FUZZ_CHECK(endAt == valueAt + Len(value));
-    FUZZ_CHECK(Mid(content, valueAt, Len(value)) == value);
+    const QString between = Mid(content, valueAt, endAt - valueAt);
+    const qsizetype lead = std::find_if_not(between.begin(), between.end(), isLayoutSpace) - between.begin();
+    FUZZ_CHECK(value.isEmpty() || (!isLayoutSpace(value.front()) && !isLayoutSpace(value.back())));
+    FUZZ_CHECK(between.mid(lead, value.size()) == value);
+    FUZZ_CHECK(std::all_of(between.begin() + lead + value.size(), between.end(), isLayoutSpace));
     FUZZ_CHECK(InStr(value, endTag(tagName)) == 0);
 }
 
 void checkShown(const QString &text)
 {
     const QString shown = shownText(text);
-    if (text.size() <= ShownCharacters && text.count(u'\n') < ShownLines) {
+    if (text.size() <= ShownCharacters && lineBreaks(text) < ShownLines) {
         FUZZ_CHECK(shown == text);
         return;
     }
     FUZZ_CHECK(shown.endsWith(u'…'));
     const QString kept = shown.chopped(1);
-    FUZZ_CHECK(text.startsWith(kept));
-    FUZZ_CHECK(kept.size() <= ShownCharacters);
-    FUZZ_CHECK(kept.count(u'\n') < ShownLines);
-    FUZZ_CHECK(kept.isEmpty() || !kept.back().isHighSurrogate() || !text[kept.size()].isLowSurrogate());
+    const qsizetype end = kept.size();
+    FUZZ_CHECK(end < text.size() && text.startsWith(kept));
+    FUZZ_CHECK(end <= ShownCharacters);
+    FUZZ_CHECK(lineBreaks(kept) < ShownLines);
+    FUZZ_CHECK(kept.isEmpty() || !kept.back().isHighSurrogate() || !text[end].isLowSurrogate());
+    // Nothing is cut that both bounds leave room for.
+    const bool atLineBound = lineBreaks(QStringView(text).first(end + 1)) == ShownLines;
+    const bool atCharacterBound = end == ShownCharacters
+                                  || (end == ShownCharacters - 1 && end + 1 < text.size() && text[end].isHighSurrogate()
+                                      && text[end + 1].isLowSurrogate());
+    FUZZ_CHECK(atLineBound || atCharacterBound);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "fuzzsupport.h"
 
+#include "files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Fuzz {
@@ -24,6 +27,22 @@ QByteArray contentsOf(const QString &path)
     QFile file(path);
     FUZZ_CHECK(file.open(QIODevice::ReadOnly));
     return file.readAll();
+}
+
+QList<QByteArray> linesOf(QByteArray text)
+{
+    if (text.isEmpty())
+        return {};
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    if (text.endsWith('\n'))
+        text.chop(1);
+    return text.split('\n');
+}
+
+bool anyTooLong(const QList<QByteArray> &lines)
+{
+    return std::any_of(lines.begin(), lines.end(), [](const QByteArray &line) { return line.size() > MaxLineBytes; });
 }
 
 qint32 Input::number()

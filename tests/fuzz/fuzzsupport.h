@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cstddef>
@@ -32,6 +33,14 @@ QString fileHolding(const QByteArray &contents, const QString &name);
 
 // The bytes of the file at `path`.
 QByteArray contentsOf(const QString &path);
+
+// The lines of a data file as its readers take them: split at LF, CR LF or
+// CR, without their line ends; a line end last in the file adds no line.
+QList<QByteArray> linesOf(QByteArray text);
+
+// Whether one of `lines` is longer than the readers take (MaxLineBytes): the
+// whole file is then unreadable.
+bool anyTooLong(const QList<QByteArray> &lines);
 
 // Takes numbers and texts from the front of a fuzz input in turn; past its end
 // numbers are 0 and texts empty.

@@ -2,14 +2,20 @@
 // whole word with its space before and after it inside the 94 visible
 // characters, whatever the case of its letters, and a hit cuts the space
 // before the word and the word. Word draws give only words of the asked
-// length, reach every one of them, and end when there is none.
+// length, each of them equally often, end when there is none, and follow the
+// list when it changes, also in place.
 #include "marquee.h"
 #include "random.h"
 #include "textfunctions.h"
 #include "wordrows.h"
 
+#include <QHash>
 #include <QSet>
+#include <QStringList>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 class tst_Marquee : public QObject
 {
@@ -25,10 +31,28 @@ private slots:
     void entryTakesEightLettersOrDigits();
     void drawGivesEveryFittingRowAndNoOther_data();
     void drawGivesEveryFittingRowAndNoOther();
+    void drawIsUniformAmongTheFittingRows_data();
+    void drawIsUniformAmongTheFittingRows();
     void drawEndsWhenNothingFits_data();
     void drawEndsWhenNothingFits();
     void drawFollowsTheListAndTheRange();
+    void drawFollowsAListChangedInPlace_data();
+    void drawFollowsAListChangedInPlace();
 };
+
+// A list of `rows` words where the rows in `fitting` have two or three
+// letters and the others one or six.
+static QByteArray listWith(qsizetype rows, const QSet<qsizetype> &fitting)
+{
+    QByteArray lines;
+    for (qsizetype row = 0; row < rows; ++row) {
+        if (fitting.contains(row))
+            lines += row % 2 ? "cat\n" : "ox\n";
+        else
+            lines += row % 2 ? "a\n" : "zebras\n";
+    }
+    return lines;
+}
 
 void tst_Marquee::blanksFillTheVisiblePart()
 {
@@ -137,6 +161,53 @@ void tst_Marquee::drawGivesEveryFittingRowAndNoOther()
     QCOMPARE(drawn, fitting);
 }
 
+void tst_Marquee::drawIsUniformAmongTheFittingRows_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QSet<qsizetype>>("fitting"); // the rows of 2 or 3 letters
+    // Beyond it the counts of a uniform draw stray once in a thousand runs:
+    // the 99.9 % point of chi-square with one degree of freedom fewer than
+    // the fitting rows.
+    QTest::addColumn<double>("bound");
+
+    // Fitting rows after runs of other rows of different lengths: a draw that
+    // went on from a random row to the next fitting one would favour the rows
+    // after the longest runs.
+    const QSet<qsizetype> dense{0, 6, 7, 9, 13, 14, 15, 20, 26, 29};
+    QTest::newRow("a third fit: rows are drawn until one fits") << listWith(30, dense) << dense << 27.88;
+    const QSet<qsizetype> sparse{0, 1, 2, 7000, 7001, 19999};
+    QTest::newRow("hardly any fit: the draw is made among them") << listWith(20000, sparse) << sparse << 20.52;
+}
+
+void tst_Marquee::drawIsUniformAmongTheFittingRows()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QSet<qsizetype>, fitting);
+    QFETCH(double, bound);
+    const WordRows words = WordRows::fromLines(lines);
+    WordDraw draw;
+    Random random(7);
+    constexpr int DrawsPerRow = 2000;
+    QHash<qsizetype, int> counts;
+    for (qsizetype i = 0; i < DrawsPerRow * fitting.size(); ++i)
+        ++counts[draw.draw(words, 1, 2, 3, random)];
+
+    QList<qsizetype> drawn = counts.keys();
+    std::sort(drawn.begin(), drawn.end());
+    QCOMPARE(QSet<qsizetype>(drawn.begin(), drawn.end()), fitting);
+    double chiSquare = 0;
+    QStringList seen;
+    for (const qsizetype row : drawn) {
+        chiSquare += std::pow(counts[row] - DrawsPerRow, 2) / DrawsPerRow;
+        seen.append(QStringLiteral("row %1: %2").arg(row).arg(counts[row]));
+    }
+    QVERIFY2(chiSquare < bound, qPrintable(QStringLiteral("chi-square %1, bound %2, %3 draws a row expected; %4")
+                                               .arg(chiSquare)
+                                               .arg(bound)
+                                               .arg(DrawsPerRow)
+                                               .arg(seen.join(QStringLiteral(", ")))));
+}
+
 void tst_Marquee::drawEndsWhenNothingFits_data()
 {
     QTest::addColumn<QByteArray>("lines");
@@ -171,6 +242,39 @@ void tst_Marquee::drawFollowsTheListAndTheRange()
     QCOMPARE(draw.draw(words, 3, 2, 2, random), -1);
     words.append(QStringLiteral("ee"));
     QCOMPARE(draw.draw(words, 4, 2, 2, random), 1);
+}
+
+void tst_Marquee::drawFollowsAListChangedInPlace_data()
+{
+    QTest::addColumn<QByteArray>("after"); // as many rows as before
+    QTest::addColumn<QSet<qsizetype>>("fitting"); // the rows of 2 or 3 letters after; -1 for none
+
+    QTest::newRow("the fitting rows move") << listWith(20000, {19997, 19998, 19999})
+                                           << QSet<qsizetype>{19997, 19998, 19999};
+    QTest::newRow("none fits any more") << listWith(20000, {}) << QSet<qsizetype>{-1};
+    QSet<qsizetype> many;
+    for (qsizetype row = 50; row < 20000; row += 1000)
+        many.insert(row);
+    QTest::newRow("more rows fit, elsewhere") << listWith(20000, many) << many;
+}
+
+void tst_Marquee::drawFollowsAListChangedInPlace()
+{
+    QFETCH(QByteArray, after);
+    QFETCH(QSet<qsizetype>, fitting);
+    // So few fit that the fitting rows are soon looked for once and kept.
+    WordRows words = WordRows::fromLines(listWith(20000, {0, 1234, 19999}));
+    WordDraw draw;
+    Random random(3);
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(draw.draw(words, 1, 2, 3, random) >= 0);
+
+    words = WordRows::fromLines(after);
+    QCOMPARE(words.size(), 20000);
+    QSet<qsizetype> drawn;
+    for (int i = 0; i < 1000; ++i)
+        drawn.insert(draw.draw(words, 2, 2, 3, random));
+    QCOMPARE(drawn, fitting);
 }
 
 QTEST_MAIN(tst_Marquee)

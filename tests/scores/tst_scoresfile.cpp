@@ -1,6 +1,7 @@
 // The scores file: made with ten default lines when missing, read in file order
 // into exactly ten rows, and written back as ten lines of name, TAB, score,
-// however short, long or damaged the file was.
+// however short, long or damaged the file was, each short enough to be read
+// again, however long the row.
 #include "files.h"
 #include "scoresfile.h"
 #include "scorefiles.h"
@@ -19,6 +20,8 @@ private slots:
     void readsTenRowsAndSavesTenLines();
     void badInputSavesAWellFormedFile_data();
     void badInputSavesAWellFormedFile();
+    void tooLongARowKeepsTheStartThatFits_data();
+    void tooLongARowKeepsTheStartThatFits();
     void unusableFolderGivesTheDefaultRows();
 };
 
@@ -107,6 +110,43 @@ void tst_ScoresFile::badInputSavesAWellFormedFile()
         QCOMPARE(line.count('\t'), 1);
     // What was read is what was written: the next run sees the same table.
     QCOMPARE(LoadScoresFile(ScoresFilePath()).rows, loaded.rows);
+}
+
+void tst_ScoresFile::tooLongARowKeepsTheStartThatFits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("nameRead"); // what the next run reads
+    QTest::addColumn<QString>("scoreRead");
+
+    const qsizetype room = MaxLineBytes - 1; // beside the TAB
+    const QChar replaced = QChar::ReplacementCharacter; // three bytes, as each invalid byte reads
+    const QString face = QStringLiteral("😀");       // four bytes
+    QTest::newRow("a name that just fits") << QString(room - 2, u'x') << "42" << QString(room - 2, u'x') << "42";
+    // As a file's line at the bound without a TAB reads.
+    QTest::newRow("a name as long as a line") << QString(MaxLineBytes, u'x') << "" << QString(room, u'x') << "";
+    QTest::newRow("invalid bytes read from a file")
+        << QString(30000, replaced) << "5" << QString((room - 1) / 3, replaced) << "5";
+    QTest::newRow("a character is not split") << face.repeated(16384) << "7" << face.repeated(16383) << "7";
+    QTest::newRow("a score too long for a line")
+        << "Ann" << QString(MaxLineBytes, u'9') << "" << QString(room, u'9');
+}
+
+void tst_ScoresFile::tooLongARowKeepsTheStartThatFits()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, score);
+    QFETCH(QString, nameRead);
+    QFETCH(QString, scoreRead);
+    TestSupport::FreshPreferences preferences;
+    QList<ScoreEntry> rows = DefaultScores();
+    rows[4] = {name, score};
+    QVERIFY(SaveScoresFile(ScoresFilePath(), rows));
+
+    const LoadedScores loaded = LoadScoresFile(ScoresFilePath());
+    QVERIFY(loaded.mayOverwrite);
+    rows[4] = {nameRead, scoreRead};
+    QCOMPARE(loaded.rows, rows);
 }
 
 void tst_ScoresFile::unusableFolderGivesTheDefaultRows()
