@@ -1,7 +1,7 @@
 // The player's files are read with any line ends and saved whole: a save that
 // fails leaves the old file as it was, never a missing or half-written one.
 #include "files.h"
-#include "testsupport.h"
+#include "rulesupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -173,5 +173,5 @@ void tst_Marquee::drawFollowsTheListAndTheRange()
     QCOMPARE(draw.draw(words, 4, 2, 2, random), 1);
 }
 
-QTEST_MAIN(tst_Marquee)
+QTEST_GUILESS_MAIN(tst_Marquee)
 #include "tst_marquee.moc"

@@ -4,7 +4,7 @@
 #include "files.h"
 #include "scoresfile.h"
 #include "scorefiles.h"
-#include "testsupport.h"
+#include "rulesupport.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -120,5 +120,5 @@ void tst_ScoresFile::unusableFolderGivesTheDefaultRows()
     QVERIFY(!SaveScoresFile(ScoresFilePath(), loaded.rows));
 }
 
-QTEST_MAIN(tst_ScoresFile)
+QTEST_GUILESS_MAIN(tst_ScoresFile)
 #include "tst_scoresfile.moc"

@@ -78,5 +78,5 @@ void tst_ScoreTable::totalQualifies()
     QCOMPARE(TotalQualifies(tenthScore, total), qualifies);
 }
 
-QTEST_MAIN(tst_ScoreTable)
+QTEST_GUILESS_MAIN(tst_ScoreTable)
 #include "tst_scoretable.moc"
