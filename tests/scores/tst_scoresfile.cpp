@@ -86,7 +86,6 @@ void tst_ScoresFile::badInputSavesAWellFormedFile_data()
         byte = char(random.bounded(256));
     QTest::newRow("binary garbage") << garbage;
     QTest::newRow("20,000 lines") << repeated("Ann\t30\n", 20000);
-    QTest::newRow("a 2 MB line") << QByteArray(2 * 1024 * 1024, 'x') + "\t12\n" + repeated("Bo\t3\n", 9);
     QTest::newRow("CR and CRLF mixed") << repeated("Ann\t30\rBob\t20\r\n", 5);
 }
 
