@@ -1,7 +1,7 @@
 // The player's files are read with any line ends and saved whole: a save that
 // fails leaves the old file as it was, never a missing or half-written one.
 #include "files.h"
-#include "testsupport.h"
+#include "rulesupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,9 +42,10 @@ void tst_Files::readsAnyLineEnds_data()
     QTest::newRow("utf-8") << QByteArray("caf\xc3\xa9\n") << QStringList{QStringLiteral(u"café")};
     QTest::newRow("empty") << QByteArray() << QStringList{};
     // The file is read in blocks of 64 KiB: a line end may fall across two.
-    const QByteArray fill(64 * 1024 - 3, 'a');
+    const QByteArray fill(64 * 1024 - 2, 'a');
     QTest::newRow("CRLF across two blocks") << fill + "b\r\nc\n" << QStringList{fill + "b", "c"};
-    QTest::newRow("CR last in a block") << fill + "bb\rc" << QStringList{fill + "bb", "c"};
+    QTest::newRow("CR last in a block") << fill + "b\rc" << QStringList{fill + "b", "c"};
+    QTest::newRow("CR last in a block, then an empty line") << fill + "b\r\rc" << QStringList{fill + "b", "", "c"};
     QTest::newRow("the longest line allowed")
         << QByteArray(MaxLineBytes, 'l') + "\r\nb" << QStringList{QString(MaxLineBytes, u'l'), "b"};
 }

@@ -12,6 +12,7 @@
 #include "maintenance.h"
 #include "menubar1.h"
 #include "module1.h"
+#include "platform.h"
 #include "selftest.h"
 #include "settingsfile.h"
 #include "singlewindow.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -49,6 +51,8 @@ private slots:
     void shortcutsActFromEveryWindowButHelp();
     void quitFromHighScoresSavesTheSettings();
     void quitClosesTheMainWindow();
+    void versionWindowsShowOnceWithTheVersion_data();
+    void versionWindowsShowOnceWithTheVersion();
 };
 
 void tst_Menus::cleanup()
@@ -232,6 +236,51 @@ void tst_Menus::quitClosesTheMainWindow()
     MenuBar1::instance()->item(QStringLiteral("FileQuit"))->trigger();
     QVERIFY(!WindowRegistry::find<Window1>());
     QTRY_VERIFY(main.isNull());
+}
+
+void tst_Menus::versionWindowsShowOnceWithTheVersion_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption"); // "Version:"
+    QTest::addColumn<QString>("version");
+    QTest::newRow("About...") << "GlyphtrainHelpAbout" << "AboutBox" << "StaticText3" << "StaticText4";
+    QTest::newRow("Check Now") << "CheckForUpdateCheckNow" << "selfTest" << "StaticText1" << "StaticText2";
+}
+
+// Chosen again and again, the item shows one window, with the running version
+// whole after its caption; once that window is closed, the item makes a new one.
+void tst_Menus::versionWindowsShowOnceWithTheVersion()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    QFETCH(QString, version);
+    const auto shown = [&window] {
+        int count = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            count += widget->isVisible() && QLatin1String(widget->metaObject()->className()) == window;
+        return count;
+    };
+    App app;
+    app.AddMenuHandlers();
+    MenuDispatch::setApplication(&app);
+    for (int i = 0; i < 3; ++i)
+        MenuDispatch::dispatch(item);
+    QCOMPARE(shown(), 1);
+
+    QWidget *opened = WindowRegistry::find(window);
+    QVERIFY(opened);
+    const auto *versionLabel = opened->findChild<QLabel *>(version);
+    QVERIFY(versionLabel);
+    QCOMPARE(versionLabel->text(), AppVersion::LongVersion());
+    QVERIFY(TestSupport::standsWholeAfter(opened->findChild<QLabel *>(caption), versionLabel));
+
+    opened->close();
+    QTRY_COMPARE(shown(), 0);
+    QCOMPARE(app.runMenuHandler(item), false);
+    QCOMPARE(shown(), 1);
+    QCOMPARE(WindowRegistry::find(window)->findChild<QLabel *>(version)->text(), AppVersion::LongVersion());
 }
 
 QTEST_MAIN(tst_Menus)

@@ -22,8 +22,8 @@ private slots:
     void onlyWavFilesOpen();
     void loadedOnceAndKept();
     void unavailableSoundIsNotTriedAgain();
-    void soundOffOpensNothing();
-    void eachSoundHasItsFile();
+    void eachSoundPlaysItsFileOnlyWithSoundOn_data();
+    void eachSoundPlaysItsFileOnlyWithSoundOn();
 };
 
 void tst_Sounds::cleanup()
@@ -85,23 +85,24 @@ void tst_Sounds::unavailableSoundIsNotTriedAgain()
     QVERIFY(loader.played.isEmpty());
 }
 
-void tst_Sounds::soundOffOpensNothing()
+void tst_Sounds::eachSoundPlaysItsFileOnlyWithSoundOn_data()
 {
-    TestSupport::RecordingSoundLoader loader;
-    Module1::SoundFlag = false;
-    for (auto sound : {Sounds::OK3, Sounds::Laser, Sounds::Microwave})
-        Sounds::PlayIfSoundOn(sound);
-    QVERIFY(loader.opened.isEmpty());
-    QVERIFY(loader.played.isEmpty());
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<QStringList>("files"); // opened, and played
+    QTest::newRow("sound on") << true << QStringList{"OK3.wav", "Laser.wav", "Microwave.wav"};
+    QTest::newRow("sound off opens nothing") << false << QStringList{};
 }
 
-void tst_Sounds::eachSoundHasItsFile()
+void tst_Sounds::eachSoundPlaysItsFileOnlyWithSoundOn()
 {
+    QFETCH(bool, soundOn);
+    QFETCH(QStringList, files);
     TestSupport::RecordingSoundLoader loader;
-    Module1::SoundFlag = true;
+    Module1::SoundFlag = soundOn;
     for (auto sound : {Sounds::OK3, Sounds::Laser, Sounds::Microwave})
         Sounds::PlayIfSoundOn(sound);
-    QCOMPARE(loader.played, QStringList({"OK3.wav", "Laser.wav", "Microwave.wav"}));
+    QCOMPARE(loader.opened, files);
+    QCOMPARE(loader.played, files);
 }
 
 QTEST_MAIN(tst_Sounds)

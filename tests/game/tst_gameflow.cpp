@@ -332,11 +332,10 @@ void tst_GameFlow::endOfGameQualifies_data()
     QTest::addColumn<QString>("tenthScore");
     QTest::addColumn<qint32>("total");
     QTest::addColumn<bool>("qualifies");
+    // The rule itself is the score table's (tst_scoretable): here, that the
+    // game's end asks it with the tenth row and the game's total.
     QTest::newRow("equal to the tenth") << "50" << 50 << false;
     QTest::newRow("one point more") << "50" << 51 << true;
-    QTest::newRow("empty tenth, any points") << "" << 14 << true;
-    QTest::newRow("zero tenth, any points") << "0" << 14 << true;
-    QTest::newRow("no hit never") << "" << 0 << false;
 }
 
 void tst_GameFlow::endOfGameQualifies()

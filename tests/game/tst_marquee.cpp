@@ -277,5 +277,5 @@ void tst_Marquee::drawFollowsAListChangedInPlace()
     QCOMPARE(drawn, fitting);
 }
 
-QTEST_MAIN(tst_Marquee)
+QTEST_GUILESS_MAIN(tst_Marquee)
 #include "tst_marquee.moc"

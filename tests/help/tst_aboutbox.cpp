@@ -1,13 +1,11 @@
-// "About..." shows one about box with the running version; each press of its
-// buttons hands the author's mail address or the maker's web site to the
-// system again, and neither button is pressed by Return or Escape.
+// Each press of the about box's buttons hands the author's mail address or
+// the maker's web site to the system again, and neither button is pressed by
+// Return or Escape. (That "About..." shows one box with the running version:
+// tst_menus.)
 #include "aboutbox.h"
-#include "app.h"
-#include "menudispatch.h"
 #include "platform.h"
 #include "testsupport.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -17,7 +15,6 @@ class tst_AboutBox : public QObject
 
 private slots:
     void cleanup();
-    void oneWindowShowingTheVersion();
     void buttonsHandOverTheirAddressEachTime_data();
     void buttonsHandOverTheirAddressEachTime();
     void returnAndEscapePressNeitherButton();
@@ -26,26 +23,6 @@ private slots:
 void tst_AboutBox::cleanup()
 {
     TestSupport::resetProgram();
-}
-
-void tst_AboutBox::oneWindowShowingTheVersion()
-{
-    App app;
-    app.AddMenuHandlers();
-    MenuDispatch::setApplication(&app);
-    for (int i = 0; i < 3; ++i)
-        MenuDispatch::dispatch(QStringLiteral("GlyphtrainHelpAbout"));
-    QCOMPARE(TestSupport::shownWindows<AboutBox>(), 1);
-
-    AboutBox *box = AboutBox::instance();
-    QCOMPARE(box->StaticText4->text(), AppVersion::LongVersion());
-    QVERIFY(TestSupport::standsWholeAfter(box->StaticText3, box->StaticText4));
-
-    box->Close();
-    QTRY_COMPARE(TestSupport::shownWindows<AboutBox>(), 0);
-    QCOMPARE(app._GlyphtrainHelpAbout_Action(), false);
-    QCOMPARE(TestSupport::shownWindows<AboutBox>(), 1);
-    QCOMPARE(AboutBox::instance()->StaticText4->text(), AppVersion::LongVersion());
 }
 
 void tst_AboutBox::buttonsHandOverTheirAddressEachTime_data()

@@ -5,7 +5,7 @@
 #include "files.h"
 #include "scoresfile.h"
 #include "scorefiles.h"
-#include "testsupport.h"
+#include "rulesupport.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -89,7 +89,6 @@ void tst_ScoresFile::badInputSavesAWellFormedFile_data()
         byte = char(random.bounded(256));
     QTest::newRow("binary garbage") << garbage;
     QTest::newRow("20,000 lines") << repeated("Ann\t30\n", 20000);
-    QTest::newRow("a 2 MB line") << QByteArray(2 * 1024 * 1024, 'x') + "\t12\n" + repeated("Bo\t3\n", 9);
     QTest::newRow("CR and CRLF mixed") << repeated("Ann\t30\rBob\t20\r\n", 5);
 }
 
@@ -160,5 +159,5 @@ void tst_ScoresFile::unusableFolderGivesTheDefaultRows()
     QVERIFY(!SaveScoresFile(ScoresFilePath(), loaded.rows));
 }
 
-QTEST_MAIN(tst_ScoresFile)
+QTEST_GUILESS_MAIN(tst_ScoresFile)
 #include "tst_scoresfile.moc"

@@ -67,6 +67,7 @@ void tst_ScoreTable::totalQualifies_data()
     QTest::newRow("fresh table, any points") << "0" << 1 << true;
     QTest::newRow("fresh table, no points") << "0" << 0 << false;
     QTest::newRow("empty tenth score counts as 0") << "" << 1 << true;
+    QTest::newRow("empty tenth score, no points") << "" << 0 << false;
     QTest::newRow("no plain number: its leading digits") << "12abc" << 12 << false;
 }
 
@@ -78,5 +79,5 @@ void tst_ScoreTable::totalQualifies()
     QCOMPARE(TotalQualifies(tenthScore, total), qualifies);
 }
 
-QTEST_MAIN(tst_ScoreTable)
+QTEST_GUILESS_MAIN(tst_ScoreTable)
 #include "tst_scoretable.moc"

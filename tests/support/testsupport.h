@@ -1,11 +1,11 @@
 #pragma once
 
+#include "rulesupport.h"
 #include "sounds.h"
 
 #include <QApplication>
 #include <QObject>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
 
@@ -15,21 +15,6 @@ class QLabel;
 class QTimer;
 
 namespace TestSupport {
-
-// Points the Preferences folder at a new empty folder for as long as it lives.
-class FreshPreferences
-{
-public:
-    FreshPreferences();
-    ~FreshPreferences();
-
-    QString file(const QString &name) const;
-    QString path() const { return folder.path(); }
-
-private:
-    QTemporaryDir folder;
-    QByteArray previous;
-};
 
 // The program as before start-up: no windows, the game state and the sounds
 // at their start values, no application handlers, the menu bars rebuilt on
@@ -101,18 +86,5 @@ int shownWindows()
 // each show their whole text, in the window, with the value's text starting
 // after the caption's.
 bool standsWholeAfter(const QLabel *caption, const QLabel *value);
-
-// Puts under `path` one of the things a data file's name may hold that the
-// game cannot read: "folder", "pipe", "link to /dev/zero", "200 MB file" (of
-// zeros, taking no disk space) or "overlong line" (a short line, then one over
-// the longest allowed). False when it could not be made.
-bool makeUnreadableFile(const QString &kind, const QString &path);
-
-// A memory figure of this process from /proc/self/status ("VmHWM", "VmRSS"),
-// in kB; -1 when there is none.
-qint64 processMemoryKilobytes(const char *field);
-
-// Forgets this process's peak memory: VmHWM starts again from VmRSS.
-bool resetPeakMemory();
 
 } // namespace TestSupport

@@ -1,9 +1,9 @@
-// "Check Now" shows one Self Test window with the running version; its default
-// button, pressed by Return too, starts the update check, and no Self Test
-// window is left once the update window has closed.
+// The Self Test window's default button, pressed by Return too, starts the
+// update check, and no Self Test window is left once the update window has
+// closed. (That "Check Now" shows one window with the running version:
+// tst_menus.)
 #include "app.h"
 #include "checkrunner.h"
-#include "menudispatch.h"
 #include "platform.h"
 #include "selftest.h"
 #include "testsupport.h"
@@ -20,7 +20,6 @@ class tst_SelfTest : public QObject
 
 private slots:
     void cleanup();
-    void oneWindowShowingTheVersion();
     void returnStartsTheCheck();
 };
 
@@ -30,21 +29,6 @@ void tst_SelfTest::cleanup()
     TestSupport::resetProgram();
 }
 
-void tst_SelfTest::oneWindowShowingTheVersion()
-{
-    App app;
-    app.AddMenuHandlers();
-    MenuDispatch::setApplication(&app);
-    for (int i = 0; i < 3; ++i)
-        MenuDispatch::dispatch(QStringLiteral("CheckForUpdateCheckNow"));
-
-    QCOMPARE(TestSupport::shownWindows<selfTest>(), 1);
-    selfTest *window = selfTest::instance();
-    QCOMPARE(window->StaticText2->text(), AppVersion::LongVersion());
-    QVERIFY(TestSupport::standsWholeAfter(window->StaticText1, window->StaticText2));
-    QCOMPARE(window->PushButton1->isDefault(), true);
-}
-
 void tst_SelfTest::returnStartsTheCheck()
 {
     CannedServer server;
@@ -52,6 +36,7 @@ void tst_SelfTest::returnStartsTheCheck()
     updateWindow::setHostForTests(server.address());
     App app;
     selfTest *first = selfTest::instance();
+    QVERIFY(first->PushButton1->isDefault());
     QVERIFY(QTest::qWaitForWindowActive(first));
 
     // An empty answer closes the update window silently, so Return returns.

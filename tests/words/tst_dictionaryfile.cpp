@@ -3,7 +3,7 @@
 // they were, and a save that fails leaves what was on disk.
 #include "dictionaryfile.h"
 #include "files.h"
-#include "testsupport.h"
+#include "rulesupport.h"
 #include "wordrows.h"
 
 #include <QBuffer>
@@ -337,5 +337,5 @@ void tst_DictionaryFile::failedWriteKeepsWhatWasThere()
     QCOMPARE(file.readAll(), QByteArray("kept\n"));
 }
 
-QTEST_MAIN(tst_DictionaryFile)
+QTEST_GUILESS_MAIN(tst_DictionaryFile)
 #include "tst_dictionaryfile.moc"

@@ -5,10 +5,10 @@
 #include "app.h"
 #include "files.h"
 #include "maintenance.h"
+#include "marquee.h"
 #include "module1.h"
 #include "startup.h"
 #include "testsupport.h"
-#include "textfunctions.h"
 #include "window1.h"
 #include "wordrows.h"
 
@@ -32,8 +32,9 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void madeHiddenWithItsControlsInPlace_data();
-    void madeHiddenWithItsControlsInPlace();
+    void controlsShowTheirCaptions_data();
+    void controlsShowTheirCaptions();
+    void madeHiddenWithItsControlsInside();
     void missingFileRestoresAndWritesTheDefaultSet();
     void existingFileLoadsAsItStands_data();
     void existingFileLoadsAsItStands();
@@ -101,28 +102,38 @@ Maintenance *tst_Maintenance::shownWindow()
     return QTest::qWaitForWindowActive(window) ? window : nullptr;
 }
 
-void tst_Maintenance::madeHiddenWithItsControlsInPlace_data()
+void tst_Maintenance::controlsShowTheirCaptions_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Wordwell") << "Wordwell" << QRect(18, 16, 262, 178) << "";
-    QTest::newRow("StaticText1") << "StaticText1" << QRect(55, 205, 122, 20) << "Number of words:";
-    QTest::newRow("NumWords") << "NumWords" << QRect(189, 205, 65, 20) << "3";
-    QTest::newRow("DeleteWord") << "DeleteWord" << QRect(69, 287, 157, 20) << "Delete Selected Word";
-    QTest::newRow("AddWord") << "AddWord" << QRect(196, 247, 85, 20) << "Add Word";
-    QTest::newRow("NewWord") << "NewWord" << QRect(18, 247, 166, 22) << "";
-    QTest::newRow("Default") << "Default" << QRect(62, 357, 176, 20) << "Use Default Word Set";
-    QTest::newRow("Wordwell2") << "Wordwell2" << QRect(320, 16, 262, 178) << "";
-    QTest::newRow("Separator1") << "Separator1" << QRect(22, 329, 251, 10) << "";
-    QTest::newRow("HideWindow") << "HideWindow" << QRect(62, 393, 176, 20) << "Hide this window";
+    QTest::newRow("StaticText1") << "StaticText1" << "Number of words:";
+    QTest::newRow("NumWords") << "NumWords" << "3";
+    QTest::newRow("DeleteWord") << "DeleteWord" << "Delete Selected Word";
+    QTest::newRow("AddWord") << "AddWord" << "Add Word";
+    QTest::newRow("Default") << "Default" << "Use Default Word Set";
+    QTest::newRow("HideWindow") << "HideWindow" << "Hide this window";
 }
 
-void tst_Maintenance::madeHiddenWithItsControlsInPlace()
+void tst_Maintenance::controlsShowTheirCaptions()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, geometry);
     QFETCH(QString, caption);
+    writeDictionary("cat\ndog\nemu\n");
+    auto *control = Maintenance::instance()->findChild<QWidget *>(name);
+    QVERIFY(control);
+    if (auto *label = qobject_cast<QLabel *>(control))
+        QCOMPARE(label->text(), caption);
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QCOMPARE(button->text(), caption);
+        QVERIFY(button->isEnabled());
+        QVERIFY(!button->isDefault());
+    }
+}
+
+// Made hidden; shown, every control it shows lies inside it and none covers
+// another.
+void tst_Maintenance::madeHiddenWithItsControlsInside()
+{
     writeDictionary("cat\ndog\nemu\n");
     Maintenance *window = Maintenance::instance();
     QVERIFY(!window->isVisible());
@@ -131,15 +142,18 @@ void tst_Maintenance::madeHiddenWithItsControlsInPlace()
     QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
 
-    auto *control = window->findChild<QWidget *>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), geometry);
-    if (auto *label = qobject_cast<QLabel *>(control))
-        QCOMPARE(label->text(), caption);
-    if (auto *button = qobject_cast<QPushButton *>(control)) {
-        QCOMPARE(button->text(), caption);
-        QVERIFY(button->isEnabled());
-        QVERIFY(!button->isDefault());
+    QVERIFY(shownWindow());
+    QList<QWidget *> shown;
+    for (QWidget *control : window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible())
+            shown << control;
+    }
+    QCOMPARE(shown.size(), 9);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        QVERIFY2(window->rect().contains(shown[i]->geometry()), qPrintable(shown[i]->objectName()));
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()),
+                     qPrintable(shown[i]->objectName() + u' ' + shown[j]->objectName()));
     }
 }
 
@@ -334,7 +348,8 @@ void tst_Maintenance::binaryGarbageStillStartsTheGame()
     App app;
     StartUp(app);
     QVERIFY(Module1::NoWords > 0);
-    QVERIFY(Len(Module1::FullString) >= 94);
+    // Words of the garbage list stand behind the marquee's blanks.
+    QVERIFY(Module1::FullString.size() > Marquee::VisibleCharacters);
     Window1::instance()->ShowString();
     QCOMPARE(dictionaryBytes(), garbage);
 }

@@ -1,0 +1,82 @@
+#include "linereader.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// What a line-by-line read takes at a time.
+constexpr qsizetype BlockBytes = 64 * 1024;
+// The largest first read of a kept text: the size a device tells may be wrong.
+constexpr qint64 FirstReadBytes = 1024 * 1024;
+
+} // namespace
+
+LineReader::LineReader(QIODevice *device, qsizetype maxLineBytes, Keep keep)
+    : device(device), maxLineBytes(maxLineBytes), keep(keep)
+{
+    // A file of the size told is taken by one read, with a byte more to see
+    // whether it has grown; past that the buffer doubles.
+    const qsizetype first = keep == WholeText ? std::clamp<qint64>(device->size(), 0, FirstReadBytes) + 1 : BlockBytes;
+    buffer.resize(first);
+}
+
+LineReader::LineReader(const QByteArray &text) : buffer(text), end(text.size()), atEnd(true) {}
+
+bool LineReader::next(QByteArrayView *line)
+{
+    while (!failure) {
+        const char *const text = buffer.constData();
+        qsizetype i = scanned;
+        while (i < end && !IsLineEnd(text[i]))
+            ++i;
+        if (i - position > maxLineBytes) {
+            failure = true;
+            break;
+        }
+        // A CR last in what was read may be the first half of a CR LF.
+        const bool complete = i < end && (text[i] == '\n' || i + 1 < end || atEnd);
+        if (complete || (atEnd && position < end)) {
+            *line = QByteArrayView(text + position, i - position);
+            start = position;
+            position = i < end && text[i] == '\r' && i + 1 < end && text[i + 1] == '\n' ? i + 2 : i + 1;
+            position = std::min(position, end);
+            scanned = position;
+            return true;
+        }
+        scanned = i;
+        if (atEnd)
+            break;
+        failure = !fill();
+    }
+    *line = QByteArrayView();
+    start = end;
+    return false;
+}
+
+bool LineReader::fill()
+{
+    if (keep == LineOnly && position > 0) {
+        std::memmove(buffer.data(), buffer.constData() + position, end - position);
+        end -= position;
+        scanned -= position;
+        position = 0;
+    }
+    if (end == buffer.size())
+        buffer.resize(std::max(2 * end, BlockBytes));
+    const qint64 read = device->read(buffer.data() + end, buffer.size() - end);
+    if (read < 0)
+        return false;
+    atEnd = read == 0;
+    end += read;
+    return true;
+}
+
+QByteArray LineReader::takeText(qsizetype length)
+{
+    buffer.resize(length);
+    buffer.squeeze();
+    return std::move(buffer);
+}
