@@ -473,7 +473,7 @@ void tst_WindowLook::layoutsGrowWithTheFont()
     const QStringList found = everyWindow([scale](QWidget *window) { return unscaled(window, scale); });
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     // The layouts' text is the desktop's family, at the desktop's size or a
-    // little smaller where the family runs wide; never the old 12 or 13 px cap.
+    // little smaller where the family runs wide.
     Window1 *w = Window1::instance();
     const QFont text = contentArea(w)->font();
     QCOMPARE(QFontInfo(text).family(), QFontInfo(QApplication::font()).family());
