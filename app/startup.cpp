@@ -45,6 +45,18 @@ private:
     std::function<void()> work;
 };
 
+// Every size the icon is drawn for, so that title bars and task bars each take
+// the one drawn for their size instead of shrinking a large one to a smudge.
+// Each file is read when its size is first asked for.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    icon.addFile(QStringLiteral(":/glyphtrain.png"), QSize(256, 256));
+    return icon;
+}
+
 } // namespace
 
 void StartUp(App &app)
@@ -55,10 +67,10 @@ void StartUp(App &app)
     const OffScreenWhileStarting onlyTheMainWindowShows(Window1::staticMetaObject.className());
     app.Event_Open();
     Window1::instance();
-    // Reading the icon looks through every image format plug-in: a few
-    // milliseconds that the first picture does not wait for.
-    new AfterFirstFrame(Window1::instance(),
-                        [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphtrain-64.png"))); });
+    // Reading the icon looks through every image format plug-in, and its
+    // sizes are decoded and handed to the window system: milliseconds that the
+    // first picture does not wait for.
+    new AfterFirstFrame(Window1::instance(), [] { QApplication::setWindowIcon(programIcon()); });
 }
 
 void ShutDown()

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "windowlook.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -15,13 +16,13 @@ class QButtonGroup;
 class QRadioButton;
 
 // Controls are made by name and placed in content-area pixels, as the window
-// layouts give them.
+// layouts give them, scaled with the desktop's font (see FixedLayout).
 
 template <class Control>
 Control *place(Control *control, const char *name, const QRect &geometry)
 {
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
+    control->setGeometry(layoutRect(control, geometry));
     return control;
 }
 
@@ -38,8 +39,10 @@ inline QPushButton *button(QWidget *parent, const char *name, const QRect &geome
     return place(new QPushButton(caption, parent), name, geometry);
 }
 
-// The text colour of a label, as its layout gives it.
-void colour(QLabel *label, const QColor &colour);
+// The text colour of a label, as its layout gives it where it reads on the
+// window's ground (4.5:1, or 3:1 for large text), else the nearest of its hue
+// that does.
+void colour(QLabel *label, const QColor &designed);
 
 // The layouts' bold text: the font of `widget`, in bold.
 QFont boldFont(const QWidget *widget);
@@ -65,26 +68,6 @@ public:
 private:
     QButtonGroup *group;
 };
-
-// The font of the fixed layouts: the family of `desktop`, plain, at the
-// largest pixel size up to the layouts' own at which their fullest texts fit
-// their boxes, so that every text stands whole whatever size the desktop
-// asks for.
-QFont layoutFont(const QFont &desktop);
-
-// The layouts' colours are given against a light window, so the game's
-// windows keep a light palette of their own under a dark desktop theme.
-QPalette layoutPalette();
-
-// `font` in `family` (when given) at `pixelSize`: the layouts' text sizes are
-// pixels on the screens they were drawn for.
-inline QFont sized(QFont font, const QString &family, int pixelSize)
-{
-    if (!family.isEmpty())
-        font.setFamily(family);
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 // A caption and, to its right on the same line, a right-aligned value, such
 // as "Version:" and the running version. Each keeps its layout box while its

@@ -104,7 +104,7 @@ void MenuBarModel::appendEditMenu(const QString &firstSeparator, const QString &
     editItem("EditCut", "Cu&t", "Cmd+X");
     editItem("EditCopy", "&Copy", "Cmd+C");
     editItem("EditPaste", "&Paste", "Cmd+V");
-    editItem("EditClear", "Clear", "");
+    editItem("EditClear", "C&lear", "");
     appendSeparator(edit, secondSeparator);
     editItem("EditSelectAll", "Select &All", "Cmd+A");
 }

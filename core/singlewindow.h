@@ -17,7 +17,7 @@
 // uses them. Closing destroys the window and takes it out of the registry at
 // once, so the next reference makes a fresh one.
 template <class Base>
-class SingleWindow : public Base, public MenuHandlerHost
+class SingleWindow : public Base, public MenuHandlerHost, public FixedLayout
 {
 public:
     SingleWindow() { this->setAttribute(Qt::WA_DeleteOnClose); }
@@ -39,8 +39,8 @@ public:
 protected:
     enum TitleButton { NoButtons = 0, CloseBox = 1, MinimiseBox = 2 };
 
-    // Title, size of the content area and the buttons of the title bar. No
-    // window of the game can be resized or zoomed.
+    // Title, size of the content area as drawn and the buttons of the title
+    // bar. No window of the game can be resized or zoomed.
     void setWindowSettings(const QString &title, int width, int height, int titleButtons)
     {
         this->setWindowTitle(title);
@@ -51,11 +51,11 @@ protected:
         if (titleButtons & MinimiseBox)
             flags |= Qt::WindowMinimizeButtonHint;
         this->setWindowFlags(flags);
-        contentArea()->setFixedSize(width, height);
-        // The controls are placed in pixels: their texts too are sized in
-        // pixels, and their colours are given against a light window.
-        contentArea()->setFont(layoutFont(QApplication::font()));
-        this->setPalette(layoutPalette());
+        // The palette is the desktop's; the layout and its text follow the
+        // desktop's font.
+        look = layoutLook(QApplication::font());
+        contentArea()->setFixedSize(scaled(QSize(width, height)));
+        contentArea()->setFont(look.font);
         if constexpr (std::is_base_of_v<QMainWindow, Base>)
             this->layout()->setSizeConstraint(QLayout::SetFixedSize);
     }

@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QStyle>
 
-#include <algorithm>
-
 void fitMarqueeFont(QLineEdit *marquee)
 {
     const int frame = marquee->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, marquee);
@@ -22,8 +20,9 @@ void fitMarqueeFont(QLineEdit *marquee)
         return QFontMetricsF(font).horizontalAdvance(widest);
     };
     // Every size measured loads a font of its own: start from the size that the
-    // width at 16 pixels suggests, and only then step down where needed.
-    int pixels = std::min(16, int(16 * available / width(16)));
+    // width at 16 pixels suggests, and only then step down where needed. The
+    // field grows with the desktop's font, and the text with it.
+    int pixels = int(16 * available / width(16));
     while (pixels > 7 && width(pixels) > available)
         --pixels;
     font.setPixelSize(pixels);

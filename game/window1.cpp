@@ -28,7 +28,8 @@ namespace {
 
 constexpr qint32 TurnsInAGame = 5;
 
-// Where every reset parks the High Scores window: its content area's top left.
+// Where every reset parks the High Scores window: its content area's top left,
+// where the window fits there on the screen.
 constexpr QPoint HighScoresPlace(660, 70);
 
 // An option box of the layout: its place, and its buttons' places in window
@@ -240,7 +241,7 @@ void Window1::InitializeSome()
     Banner->hide();
     GameScores *highScores = GameScores::instance();
     highScores->Hide();
-    highScores->setGeometry(QRect(HighScoresPlace, highScores->size()));
+    moveInsideScreen(highScores, HighScoresPlace);
     YieldPoint yieldPoint;
     for (int i = 0; i < 10; ++i) {
         GetAWord();

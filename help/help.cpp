@@ -33,17 +33,11 @@ void Help::Layout()
 
 void Help::CreateControls()
 {
-    TextArea1 = new QPlainTextEdit(contentArea());
-    TextArea1->setObjectName(QStringLiteral("TextArea1"));
-    TextArea1->setGeometry(20, 20, 356, 245);
+    TextArea1 = place(new QPlainTextEdit(contentArea()), "TextArea1", {20, 20, 356, 245});
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     TextArea1->setTabChangesFocus(true);
-    QPalette palette = TextArea1->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    TextArea1->setPalette(palette);
     // A lone CR ends a paragraph here, so CR CR shows one empty line between paragraphs.
     TextArea1->setPlainText(HelpText());
     TextArea1->setFocus();

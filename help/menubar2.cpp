@@ -10,8 +10,8 @@ void MenuBar2::Untitled0()
 {
     const QString file = QStringLiteral("FileMenu");
     appendMenu(file, QStringLiteral("&File"));
-    appendQuit(file, QStringLiteral("FileQuit"), QStringLiteral("Quit"), QStringLiteral("Cmd+Q"));
-    appendCommand(file, QStringLiteral("FilePrintHelp"), QStringLiteral("Print Help"), QStringLiteral("Cmd+P"));
+    appendQuit(file, QStringLiteral("FileQuit"), QStringLiteral("&Quit"), QStringLiteral("Cmd+Q"));
+    appendCommand(file, QStringLiteral("FilePrintHelp"), QStringLiteral("&Print Help"), QStringLiteral("Cmd+P"));
 }
 
 void MenuBar2::Untitled1()

@@ -1,8 +1,15 @@
-// Every window of the game shows each of its texts whole whatever font the
-// desktop sets: each label, button, radio caption, group box title and table
-// heading fits its box, in every game state. And the game's windows keep a
-// light palette of their own under a dark desktop theme, so the countdown, the
-// banner and the marquee read as designed.
+// Every window of the game, and every dialog it opens, looks like the desktop:
+// - each text shows whole, whatever font and size the desktop sets;
+// - each fixed layout grows with the desktop's font as dialog units do (places
+//   and sizes times the font's pixel size over the 13 it was drawn for), and
+//   its text and the marquee's with it;
+// - the desktop's palette, light or dark, in every window; the countdown, the
+//   banner and the marquee in colours that read on the ground they stand on
+//   (4.5:1, 3:1 for the large banner), exactly as designed on a light ground;
+//   disabled controls greyed as the desktop greys them;
+// - every window inside the screen's available area; High Scores parked at
+//   660, 70 wherever it fits there.
+// tst_windowlook_scaled runs it all again at QT_SCALE_FACTOR=2.
 #include "aboutbox.h"
 #include "congratulations.h"
 #include "files.h"
@@ -24,9 +31,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableWidget>
@@ -35,6 +45,7 @@
 #include <QTimer>
 
 #include <climits>
+#include <functional>
 
 namespace {
 
@@ -153,14 +164,147 @@ double contrast(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// A dark desktop theme's palette, as a platform theme hands it to Qt: light
+// text on dark grounds, and disabled text greyed.
 QPalette darkPalette()
 {
-    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2A, 0x2A, 0x2A));
-    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    QPalette dark(QColor(0x42, 0x42, 0x45), QColor(0x22, 0x20, 0x20));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(group, role, QColor(0xFF, 0xFF, 0xFF));
+        dark.setColor(group, QPalette::Base, QColor(0x3D, 0x3D, 0x3D));
+    }
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    dark.setColor(QPalette::Disabled, QPalette::Base, QColor(0x3D, 0x3D, 0x3D));
     return dark;
+}
+
+// The colour of most of the pixels of `widget` as drawn.
+QColor mostDrawn(QWidget *widget)
+{
+    const QImage drawn = widget->grab().toImage();
+    QHash<QRgb, int> pixels;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            ++pixels[drawn.pixel(x, y)];
+    return QColor::fromRgb(std::max_element(pixels.keyValueBegin(), pixels.keyValueEnd(),
+                                            [](auto a, auto b) { return a.second < b.second; })
+                               ->first);
+}
+
+QWidget *contentArea(QWidget *window)
+{
+    auto *main = qobject_cast<QMainWindow *>(window);
+    return main ? main->centralWidget() : window;
+}
+
+// The windows' layouts as drawn: each window's content area, and a few of
+// their controls in content-area pixels.
+const QHash<QString, QSize> DrawnSizes{
+    {"Window1", {620, 318}},        {"GameScores", {219, 288}}, {"Congratulations", {358, 95}},
+    {"Maintenance", {300, 431}},    {"Help", {396, 285}},       {"AboutBox", {264, 258}},
+    {"selfTest", {197, 102}},       {"updateWindow", {300, 120}},
+};
+const QMultiHash<QString, QPair<QString, QRect>> DrawnPlaces{
+    {"Window1", {"PlayString", {20, 74, 580, 30}}},  {"Window1", {"Kagi1", {451, 278, 130, 20}}},
+    {"Window1", {"Ninety", {294, 240, 100, 20}}},    {"Window1", {"GroupBox3", {291, 166, 114, 100}}},
+    {"GameScores", {"ClearScores", {59, 248, 100, 20}}}, {"Help", {"TextArea1", {20, 20, 356, 245}}},
+    {"Maintenance", {"Default", {62, 357, 176, 20}}}, {"updateWindow", {"PushButton1", {208, 80, 72, 20}}},
+};
+
+// The layouts were drawn for text of 13 pixels.
+constexpr int DrawnTextPixels = 13;
+
+// Where a layout of `window` is not as drawn times `scale`, give or take a
+// pixel of rounding at each edge.
+QStringList unscaled(QWidget *window, qreal scale)
+{
+    const auto near = [scale](int drawn, int shown) { return std::abs(drawn * scale - shown) <= 1; };
+    const auto rectNear = [&near](const QRect &drawn, const QRect &shown) {
+        return near(drawn.left(), shown.left()) && near(drawn.top(), shown.top())
+               && near(drawn.left() + drawn.width(), shown.left() + shown.width())
+               && near(drawn.top() + drawn.height(), shown.top() + shown.height());
+    };
+    const QString name = window->objectName();
+    QWidget *content = contentArea(window);
+    QStringList found;
+    if (!DrawnSizes.contains(name))
+        return found;
+    if (!rectNear(QRect(QPoint(), DrawnSizes[name]), content->rect()))
+        found << QStringLiteral("%1: content %2 x %3").arg(name).arg(content->width()).arg(content->height());
+    for (const auto &[control, drawn] : DrawnPlaces.values(name)) {
+        auto *shown = content->findChild<QWidget *>(control);
+        const QRect place = shown ? QRect(shown->mapTo(content, QPoint()), shown->size()) : QRect();
+        if (!rectNear(drawn, place))
+            found << QStringLiteral("%1 %2: at %3, %4, %5 x %6")
+                         .arg(name, control)
+                         .arg(place.x())
+                         .arg(place.y())
+                         .arg(place.width())
+                         .arg(place.height());
+    }
+    return found;
+}
+
+// Where a window stands outside its screen's available area: a window that
+// fits there stands inside whole, frame and all; a larger one shows its top
+// left corner.
+QStringList outsideScreen(QWidget *window)
+{
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const bool fits = frame.width() <= area.width() && frame.height() <= area.height();
+    if (fits ? area.contains(frame) : area.contains(window->geometry().topLeft()))
+        return {};
+    return {QStringLiteral("%1: %2, %3, %4 x %5 on %6 x %7")
+                .arg(window->objectName())
+                .arg(frame.x())
+                .arg(frame.y())
+                .arg(frame.width())
+                .arg(frame.height())
+                .arg(area.width())
+                .arg(area.height())};
+}
+
+// Where a window or one of its controls does not take the desktop's colours:
+// every ground and text colour, in every state (active, inactive, disabled),
+// is the desktop's, but for the designed text colours of the countdown and the
+// banner.
+QStringList offPalette(QWidget *window)
+{
+    const QPalette desktop = QApplication::palette();
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    QStringList found;
+    for (QWidget *widget : std::as_const(widgets)) {
+        const bool designed = widget->objectName() == u"TimeDisplay" || widget->objectName() == u"Banner";
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+                                             QPalette::Button, QPalette::ButtonText}) {
+                if (designed && role == QPalette::WindowText)
+                    continue;
+                if (widget->palette().color(group, role) != desktop.color(group, role))
+                    found << QStringLiteral("%1 %2: role %3 in group %4 is %5")
+                                 .arg(window->objectName(), widget->objectName())
+                                 .arg(role)
+                                 .arg(group)
+                                 .arg(widget->palette().color(group, role).name());
+            }
+        }
+    }
+    // What shows most is the desktop's window or field ground.
+    const QColor ground = mostDrawn(window);
+    if (ground != desktop.color(QPalette::Window) && ground != desktop.color(QPalette::Base))
+        found << QStringLiteral("%1: drawn on %2").arg(window->objectName(), ground.name());
+    return found;
+}
+
+using WindowCheck = std::function<QStringList(QWidget *window)>;
+
+QStringList labelled(QStringList found, const QString &state)
+{
+    return found.replaceInStrings(QRegularExpression(QStringLiteral("^")), state);
 }
 
 } // namespace
@@ -173,14 +317,23 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void everyTextFits_data();
+    void everyTextFits_data() { desktopFonts(); }
     void everyTextFits();
-    void designedColoursReadUnderADarkTheme_data();
-    void designedColoursReadUnderADarkTheme();
+    void layoutsGrowWithTheFont_data() { desktopFonts(); }
+    void layoutsGrowWithTheFont();
+    void everyWindowInsideTheScreen_data() { desktopFonts(); }
+    void everyWindowInsideTheScreen();
+    void everyWindowFollowsTheDesktop_data();
+    void everyWindowFollowsTheDesktop();
+    void designedColoursRead_data();
+    void designedColoursRead();
 
 private:
-    QStringList mainWindowMisfits();
-    QStringList updateMisfits();
+    void desktopFonts();
+    void setDesktopFont();
+    QStringList everyWindow(const WindowCheck &check);
+    QStringList mainWindow(const WindowCheck &check);
+    QStringList updateWindows(const WindowCheck &check);
 
     QFont desktopFont;
     QPalette desktopPalette;
@@ -213,42 +366,88 @@ void tst_WindowLook::cleanup()
     preferences.reset();
 }
 
-// The main window in each game state, each text as the game sets it.
-QStringList tst_WindowLook::mainWindowMisfits()
+// Desktop fonts, each with its size in pixels at 96 dpi.
+void tst_WindowLook::desktopFonts()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("pixels");
+
+    QTest::newRow("Qt default") << QString() << 0 << 12;
+    QTest::newRow("DejaVu Sans 10") << QStringLiteral("DejaVu Sans") << 10 << 13;
+    QTest::newRow("DejaVu Sans 11") << QStringLiteral("DejaVu Sans") << 11 << 15;
+    QTest::newRow("DejaVu Sans 13") << QStringLiteral("DejaVu Sans") << 13 << 17;
+    // Cantarell where installed, else the nearest installed sans.
+    QTest::newRow("Cantarell 11") << QStringLiteral("Cantarell") << 11 << 15;
+}
+
+void tst_WindowLook::setDesktopFont()
+{
+    QFETCH(QString, family);
+    QFETCH(int, points);
+    QFETCH(int, pixels);
+    if (!family.isEmpty())
+        QApplication::setFont(QFont(family, points));
+    QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), pixels);
+}
+
+// Runs `check` on every window of the game as it shows: the main window in
+// each game state, each text as the game sets it, then every other window and
+// the dialogs of the update check. What it finds, each line labelled.
+QStringList tst_WindowLook::everyWindow(const WindowCheck &check)
+{
+    QStringList found = mainWindow(check);
+    Module1::TotalPoints = 1234;
+    found += check(Congratulations::instance());
+    GameScores *scores = GameScores::instance();
+    scores->Show();
+    found += check(scores);
+    Maintenance *maintenance = Maintenance::instance();
+    maintenance->Show();
+    found += check(maintenance);
+    found += check(Help::instance());
+    found += check(AboutBox::instance());
+    found += check(selfTest::instance());
+    found += updateWindows(check);
+    return found;
+}
+
+QStringList tst_WindowLook::mainWindow(const WindowCheck &check)
 {
     Window1 *w = Window1::instance();
     w->Show();
-    QStringList found = misfits(w).replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("Idle: "));
+    QStringList found = labelled(check(w), QStringLiteral("Idle: "));
     w->NewGame_Action();
     for (int step = 0; step < 12; ++step)
         w->SpeedTimer_Action();
-    found += misfits(w).replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("Playing: "));
+    found += labelled(check(w), QStringLiteral("Playing: "));
     while (w->TurnTimer->isActive())
         w->TurnTimer_Action();
-    found += misfits(w).replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("BetweenTurns: "));
+    found += labelled(check(w), QStringLiteral("BetweenTurns: "));
     w->EndGame_Action();
-    found += misfits(w).replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("GameOver: "));
+    found += labelled(check(w), QStringLiteral("GameOver: "));
     return found;
 }
 
 // The update window while it waits, as it reports the version current (with
 // its message box), and the offer dialog.
-QStringList tst_WindowLook::updateMisfits()
+QStringList tst_WindowLook::updateWindows(const WindowCheck &check)
 {
     QTcpServer silent; // takes the request and never answers
     if (!silent.listen(QHostAddress::LocalHost))
         return {QStringLiteral("no local server")};
     updateWindow::setHostForTests(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
     QStringList found;
-    const auto inModal = [&found](const QString &state) {
-        TestSupport::whenModalShows([&found, state](QWidget *modal) {
-            found += misfits(modal).replaceInStrings(QRegularExpression(QStringLiteral("^")), state);
+    const auto inModal = [&found, &check](const QString &state) {
+        TestSupport::whenModalShows([&found, &check, state](QWidget *modal) {
+            found += labelled(check(modal), state);
             if (auto *box = qobject_cast<QMessageBox *>(modal))
                 box->button(box->buttons().size() > 1 ? QMessageBox::Cancel : QMessageBox::Ok)->click();
         });
     };
+    const TestSupport::ModalWatchdog watchdog;
     updateWindow *update = updateWindow::instance();
-    found += misfits(update).replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("Update: "));
+    found += labelled(check(update), QStringLiteral("Update: "));
     inModal(QStringLiteral("Offer: "));
     update->askUpgrade(QStringLiteral("9.0.0"), QStringLiteral("Faster words, new sounds and a longer list."),
                        MakerAddresses::WebSite(), true);
@@ -258,57 +457,95 @@ QStringList tst_WindowLook::updateMisfits()
     return found;
 }
 
-void tst_WindowLook::everyTextFits_data()
-{
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<int>("points");
-
-    QTest::newRow("Qt default") << QString() << 0;
-    QTest::newRow("DejaVu Sans 10") << QStringLiteral("DejaVu Sans") << 10;
-    QTest::newRow("DejaVu Sans 11") << QStringLiteral("DejaVu Sans") << 11;
-    QTest::newRow("DejaVu Sans 13") << QStringLiteral("DejaVu Sans") << 13;
-    // Cantarell where installed, else the nearest installed sans.
-    QTest::newRow("Cantarell 11") << QStringLiteral("Cantarell") << 11;
-}
-
 void tst_WindowLook::everyTextFits()
 {
-    QFETCH(QString, family);
-    QFETCH(int, points);
-    if (!family.isEmpty())
-        QApplication::setFont(QFont(family, points));
-
-    QStringList found = mainWindowMisfits();
-    Module1::TotalPoints = 1234;
-    found += misfits(Congratulations::instance());
-    found += misfits(GameScores::instance());
-    Maintenance *maintenance = Maintenance::instance();
-    maintenance->Show();
-    found += misfits(maintenance);
-    found += misfits(Help::instance());
-    found += misfits(AboutBox::instance());
-    found += misfits(selfTest::instance());
-    found += updateMisfits();
+    setDesktopFont();
+    const QStringList found = everyWindow(misfits);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
-void tst_WindowLook::designedColoursReadUnderADarkTheme_data()
+void tst_WindowLook::layoutsGrowWithTheFont()
 {
+    setDesktopFont();
+    QFETCH(int, pixels);
+    const qreal scale = std::max(1.0, qreal(pixels) / DrawnTextPixels);
+
+    const QStringList found = everyWindow([scale](QWidget *window) { return unscaled(window, scale); });
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    // The layouts' text is the desktop's family, at the desktop's size or a
+    // little smaller where the family runs wide.
+    Window1 *w = Window1::instance();
+    const QFont text = contentArea(w)->font();
+    QCOMPARE(QFontInfo(text).family(), QFontInfo(QApplication::font()).family());
+    QVERIFY2(text.pixelSize() <= pixels && text.pixelSize() >= 0.85 * pixels, qPrintable(QString::number(text.pixelSize())));
+    // The marquee's text grows with its field, and all 94 characters fit.
+    const QFont marquee = w->PlayString->font();
+    QVERIFY2(marquee.pixelSize() >= int(10 * scale), qPrintable(QString::number(marquee.pixelSize())));
+    QVERIFY(QFontMetricsF(marquee).horizontalAdvance(QString(94, u'W')) < w->PlayString->contentsRect().width());
+}
+
+void tst_WindowLook::everyWindowInsideTheScreen()
+{
+    setDesktopFont();
+    QStringList found = everyWindow(outsideScreen);
+    // High Scores stands where every reset parks it, wherever it fits there.
+    Window1::instance()->EndGame_Action();
+    GameScores *scores = GameScores::instance();
+    scores->Show();
+    const QRect area = scores->screen()->availableGeometry();
+    const QRect parked(QPoint(660, 70), scores->frameGeometry().size());
+    if (area.contains(parked.translated(scores->frameGeometry().topLeft() - scores->geometry().topLeft())))
+        QCOMPARE(scores->geometry().topLeft(), QPoint(660, 70));
+    found += outsideScreen(scores);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void tst_WindowLook::everyWindowFollowsTheDesktop_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void tst_WindowLook::everyWindowFollowsTheDesktop()
+{
+    QFETCH(bool, dark);
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    const QStringList found = everyWindow(offPalette);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void tst_WindowLook::designedColoursRead_data()
+{
+    QTest::addColumn<bool>("dark");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QPalette::ColorRole>("background");
     QTest::addColumn<QPalette::ColorRole>("foreground");
+    QTest::addColumn<QColor>("designed"); // on a light ground, exactly
+    QTest::addColumn<double>("least");    // contrast
 
-    QTest::newRow("countdown") << QStringLiteral("TimeDisplay") << QPalette::Window << QPalette::WindowText;
-    QTest::newRow("banner") << QStringLiteral("Banner") << QPalette::Window << QPalette::WindowText;
-    QTest::newRow("marquee") << QStringLiteral("PlayString") << QPalette::Base << QPalette::Text;
+    for (const bool dark : {false, true}) {
+        const char *ground = dark ? "dark" : "light";
+        QTest::addRow("countdown, %s", ground) << dark << QStringLiteral("TimeDisplay") << QPalette::Window
+                                              << QPalette::WindowText << QColor(0x1A, 0x0A, 0xFF) << 4.5;
+        QTest::addRow("banner, %s", ground) << dark << QStringLiteral("Banner") << QPalette::Window
+                                           << QPalette::WindowText << QColor(0xFF, 0x02, 0x14) << 3.0;
+        QTest::addRow("marquee, %s", ground) << dark << QStringLiteral("PlayString") << QPalette::Base
+                                            << QPalette::Text << QColor(Qt::black) << 4.5;
+    }
 }
 
-void tst_WindowLook::designedColoursReadUnderADarkTheme()
+void tst_WindowLook::designedColoursRead()
 {
+    QFETCH(bool, dark);
     QFETCH(QString, control);
     QFETCH(QPalette::ColorRole, background);
     QFETCH(QPalette::ColorRole, foreground);
-    QApplication::setPalette(darkPalette());
+    QFETCH(QColor, designed);
+    QFETCH(double, least);
+    if (dark)
+        QApplication::setPalette(darkPalette());
 
     Window1 *w = Window1::instance();
     w->Show();
@@ -318,25 +555,19 @@ void tst_WindowLook::designedColoursReadUnderADarkTheme()
     QVERIFY(shown);
     shown->show();
     // What is drawn behind the text (the control's own background, else the
-    // window's around it) is the colour of most of its pixels.
-    const QImage drawn = shown->grab().toImage();
-    QHash<QRgb, int> pixels;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            ++pixels[drawn.pixel(x, y)];
-    const QColor behind = QColor::fromRgb(std::max_element(pixels.keyValueBegin(), pixels.keyValueEnd(),
-                                                           [](auto a, auto b) { return a.second < b.second; })
-                                              ->first);
-    QCOMPARE(behind, shown->palette().color(background));
-    QVERIFY2(behind.lightnessF() > 0.8, qPrintable(behind.name()));
+    // window's around it) is the desktop's.
+    const QColor behind = mostDrawn(shown);
+    QCOMPARE(behind, QApplication::palette().color(background));
     const QColor text = shown->palette().color(foreground);
-    QVERIFY2(contrast(text, behind) >= 3.0,
+    QVERIFY2(contrast(text, behind) >= least,
              qPrintable(QStringLiteral("%1 on %2: %3:1").arg(text.name(), behind.name()).arg(contrast(text, behind))));
-    // The designed colours themselves stay as designed.
-    if (control == u"TimeDisplay")
-        QCOMPARE(text, QColor(0x1A, 0x0A, 0xFF));
-    if (control == u"Banner")
-        QCOMPARE(text, QColor(0xFF, 0x02, 0x14));
+    if (!dark || (designed != Qt::black && contrast(designed, behind) >= least)) {
+        QCOMPARE(text, designed);
+    } else if (designed != Qt::black) {
+        // Where the designed colour does not read, a lighter one of its hue.
+        QVERIFY2(std::abs(text.hslHueF() - designed.hslHueF()) < 0.01 && text.lightnessF() > designed.lightnessF(),
+                 qPrintable(text.name()));
+    }
 }
 
 QTEST_MAIN(tst_WindowLook)

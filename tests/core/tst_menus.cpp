@@ -2,7 +2,8 @@
 // handler first, then the application's. The main menu's shortcuts act from
 // every window of the game but Help, whose own bar's act there. The Sound
 // items keep exactly one check mark; the Edit items work on the focused text;
-// Quit goes through the main window's close.
+// Quit goes through the main window's close. Every menu title and item has an
+// access letter of its own.
 #include "aboutbox.h"
 #include "app.h"
 #include "congratulations.h"
@@ -11,6 +12,7 @@
 #include "help.h"
 #include "maintenance.h"
 #include "menubar1.h"
+#include "menubar2.h"
 #include "module1.h"
 #include "platform.h"
 #include "selftest.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 
@@ -53,6 +56,8 @@ private slots:
     void quitClosesTheMainWindow();
     void versionWindowsShowOnceWithTheVersion_data();
     void versionWindowsShowOnceWithTheVersion();
+    void accessLetters_data();
+    void accessLetters();
 };
 
 void tst_Menus::cleanup()
@@ -67,7 +72,7 @@ void tst_Menus::builtOnceWithItsMenus()
     QStringList menus;
     for (const char *name : {"FileMenu", "EditMenu", "SoundMenu", "HighScoresMenu", "CheckForUpdateMenu", "HelpMenu"})
         menus << bar->item(QLatin1String(name))->text();
-    QCOMPARE(menus, QStringList({"&File", "&Edit", "Sound", "High Scores", "Check For Update", "Glyphtrain Help"}));
+    QCOMPARE(menus, QStringList({"&File", "&Edit", "&Sound", "High S&cores", "Check For &Update", "Glyphtrain &Help"}));
     QCOMPARE(bar->item(QStringLiteral("FilePrintHelp"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     QCOMPARE(bar->item(QStringLiteral("FileQuit"))->menuRole(), QAction::QuitRole);
     QVERIFY(!bar->SoundOn()->isChecked());
@@ -281,6 +286,51 @@ void tst_Menus::versionWindowsShowOnceWithTheVersion()
     QCOMPARE(app.runMenuHandler(item), false);
     QCOMPARE(shown(), 1);
     QCOMPARE(WindowRegistry::find(window)->findChild<QLabel *>(version)->text(), AppVersion::LongVersion());
+}
+
+void tst_Menus::accessLetters_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << "Window1";
+    QTest::newRow("Help") << "Help";
+}
+
+// Every title and item has its own letter in its menu or bar, and Alt with a
+// title's letter opens that menu in the window.
+void tst_Menus::accessLetters()
+{
+    QFETCH(QString, window);
+    TestSupport::FreshPreferences preferences;
+    Module1::R = std::make_unique<Random>(1);
+    QMainWindow *shown = window == u"Help" ? static_cast<QMainWindow *>(Help::instance()) : Window1::instance();
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+
+    QStringList found;
+    const auto checkLetters = [&found](const QString &where, const QList<QAction *> &actions) {
+        QList<QKeySequence> letters;
+        for (const QAction *action : actions) {
+            if (action->isSeparator())
+                continue;
+            const QKeySequence letter = QKeySequence::mnemonic(action->text());
+            if (letter.isEmpty() || letters.contains(letter))
+                found << QStringLiteral("%1: \"%2\" %3").arg(where, action->text(), letter.isEmpty() ? "has no letter" : "repeats one");
+            letters << letter;
+        }
+    };
+    const QList<QAction *> titles = shown->menuBar()->actions();
+    checkLetters(QStringLiteral("bar"), titles);
+    for (const QAction *title : titles)
+        checkLetters(title->text(), title->menu()->actions());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+
+    for (const QAction *title : titles) {
+        QMenu *menu = title->menu();
+        QTest::keySequence(shown, QKeySequence::mnemonic(title->text()));
+        QTRY_VERIFY2_WITH_TIMEOUT(menu->isVisible(), qPrintable(title->text()), 2000);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), 2000);
+    }
 }
 
 QTEST_MAIN(tst_Menus)
