@@ -3,10 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString PreferencesFolder()
 {
@@ -126,31 +132,170 @@ QString LineAt(const QStringList &lines, qsizetype index)
     return index >= 0 && index < lines.size() ? lines.at(index) : QString();
 }
 
-bool WriteTextLines(const QString &path, const QStringList &lines)
+namespace {
+
+// What a save writes beside the file it replaces, before the name of its own:
+// "glyphtrainscores.txt.saving-Ab3dE9".
+const QString UnfinishedSaveMark = QStringLiteral(".saving-");
+constexpr qsizetype UnfinishedSaveKeyLength = 6;
+
+bool failed(QString *whyNot, const QString &why)
+{
+    if (whyNot)
+        *whyNot = why;
+    return false;
+}
+
+bool failed(QString *whyNot, int error)
+{
+    return failed(whyNot, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// The text reads back as the lines it holds: LF ends each, no CR stands in one
+// (the readers take it for a line end), and none is longer than the bound.
+bool readsBackLineForLine(QByteArrayView text)
+{
+    if (std::find(text.begin(), text.end(), '\r') != text.end())
+        return false;
+    // From a line's start, the last LF within reach ends the lines in reach.
+    const char *start = text.begin();
+    while (text.end() - start > MaxLineBytes) {
+        const auto reach = std::make_reverse_iterator(start + MaxLineBytes + 1);
+        const auto lineEnd = std::find(reach, std::make_reverse_iterator(start), '\n');
+        if (lineEnd.base() == start)
+            return false;
+        start = lineEnd.base();
+    }
+    return true;
+}
+
+// The file a save of `path` replaces: a link leads to the file it names.
+// Empty for a chain of links that never ends.
+QString saveTarget(const QString &path)
+{
+    QString target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        const QFileInfo link(target);
+        if (!link.isSymLink())
+            return target;
+        target = link.symLinkTarget();
+    }
+    return QString();
+}
+
+QString unfinishedSaveKey()
+{
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString key;
+    for (qsizetype i = 0; i < UnfinishedSaveKeyLength; ++i)
+        key += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+    return key;
+}
+
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::write(fd, bytes.data(), size_t(bytes.size()));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
+bool syncData(int fd)
+{
+#if defined(_POSIX_SYNCHRONIZED_IO) && _POSIX_SYNCHRONIZED_IO > 0
+    const int synced = ::fdatasync(fd);
+#else
+    const int synced = ::fsync(fd);
+#endif
+    // A file system that cannot sync has nothing to wait for.
+    return synced == 0 || errno == EINVAL;
+}
+
+} // namespace
+
+bool WriteTextLines(const QString &path, const QStringList &lines, QString *whyNot)
 {
     QByteArray bytes;
     for (const QString &line : lines) {
+        if (line.contains(u'\n') || line.contains(u'\r'))
+            return failed(whyNot, QStringLiteral("A line would hold a line break and read back as two."));
         bytes += line.toUtf8();
         bytes += '\n';
     }
-    return WriteTextFile(path, bytes);
+    return WriteTextFile(path, bytes, whyNot);
 }
 
-bool WriteTextFile(const QString &path, const QByteArray &bytes)
+bool WriteTextFile(const QString &path, const QByteArray &bytes, QString *whyNot)
 {
-    // A save through a link to a device would put a file in its place.
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isFile())
-        return false;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Qt 6.4's commit() reports success even when its last flush fails (a full
-    // disk), and then replaces the old file with a cut-off one: flush first.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
+    if (!readsBackLineForLine(bytes)) {
+        return failed(whyNot, QStringLiteral("A line would be longer than the game reads (%1 KiB), and the whole "
+                                             "file would be unreadable.")
+                                  .arg(MaxLineBytes / 1024));
     }
-    return file.commit();
+    const QString target = saveTarget(path);
+    const QFileInfo existing(target);
+    // A save through a link to a device would put a file in its place.
+    if (target.isEmpty() || (existing.exists() && !existing.isFile()))
+        return failed(whyNot, QStringLiteral("Something other than a plain file has its name."));
+    const QString folder = existing.absolutePath();
+    if (!QDir().mkpath(folder))
+        return failed(whyNot, QStringLiteral("The folder %1 could not be made.").arg(folder));
+
+    // The new text goes to a file of its own, named so that a save cut short
+    // by a kill is known for what it is, and replaces the old file at once.
+    const QByteArray targetName = QFile::encodeName(target);
+    QByteArray newName;
+    int fd = -1;
+    while (fd < 0) {
+        newName = QFile::encodeName(target + UnfinishedSaveMark + unfinishedSaveKey());
+        fd = ::open(newName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return failed(whyNot, errno);
+    }
+    // The file keeps the permissions it had.
+    struct stat old;
+    if (::stat(targetName.constData(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+    bool saved = writeAll(fd, bytes) && syncData(fd);
+    int error = errno;
+    if (::close(fd) != 0 && saved) {
+        saved = false;
+        error = errno;
+    }
+    if (saved && ::rename(newName.constData(), targetName.constData()) != 0) {
+        saved = false;
+        error = errno;
+    }
+    if (!saved) {
+        ::unlink(newName.constData());
+        return failed(whyNot, error);
+    }
+    return true;
+}
+
+QString UnreadableFileKept()
+{
+    return QStringLiteral("The file there could not be read when the game started, so it is kept as it is.");
+}
+
+void RemoveUnfinishedSaves(const QString &path)
+{
+    const QString target = saveTarget(path);
+    if (target.isEmpty())
+        return;
+    const QFileInfo file(target);
+    const QString prefix = file.fileName() + UnfinishedSaveMark;
+    QDir folder = file.absoluteDir();
+    for (const QFileInfo &entry : folder.entryInfoList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString key = entry.fileName().mid(prefix.size());
+        const bool ours = key.size() == UnfinishedSaveKeyLength
+                          && std::all_of(key.begin(), key.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 0x80; });
+        if (ours && !entry.isSymLink() && entry.isFile())
+            folder.remove(entry.fileName());
+    }
 }

@@ -6,6 +6,7 @@
 #include "startup.h"
 #include "windowregistry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +46,11 @@ void resetProgram()
 {
     ShutDown();
     Module1::reset();
+    // A main window closed outside an event loop has asked the loop to end,
+    // and every modal window after it would end at once unseen: the loop is
+    // run and ended, which takes the request back.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 namespace {
@@ -164,6 +171,28 @@ void whenModalShows(std::function<void(QWidget *)> answer)
         answer(modal);
     });
     poll->start();
+}
+
+MessageBoxes::MessageBoxes() : poll(new QTimer)
+{
+    rejectModalsOnceFailed();
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [this] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        texts << box->text();
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    });
+    poll->start();
+}
+
+MessageBoxes::~MessageBoxes()
+{
+    delete poll;
 }
 
 bool standsWholeAfter(const QLabel *caption, const QLabel *value)
