@@ -329,6 +329,16 @@ void tst_UpdateCheck::badAnswersNeitherCrashNorHang_data()
         << tooLong;
     QTest::newRow("binary garbage body") << CannedServer::page(garbage(64 * 1024)) << "Version  ";
     QTest::newRow("binary garbage instead of HTTP") << garbage(64 * 1024) << error;
+    // Qt cannot unpack the body; past a few hundred kB Qt 6.4 reports the
+    // error and never finishes the reply.
+    const QByteArray gzipHead = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Encoding: gzip\r\n";
+    const QByteArray noGzip = QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
+    for (const int kilobytes : {5, 300}) {
+        const QByteArray body = noGzip + QByteArray(kilobytes * 1024, '\x55');
+        QTest::addRow("a compressed body Qt cannot unpack, %d kB", kilobytes)
+            << gzipHead + "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body
+            << tooLong;
+    }
     QTest::newRow("closes in the middle of the body")
         << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + document("9.9.9")) << error;
 }
