@@ -17,6 +17,9 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTcpSocket>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTest>
 
 namespace {
@@ -84,6 +87,7 @@ private slots:
     void oversizedRepliesAreGivenUp();
     void offerFitsTheScreen_data();
     void offerFitsTheScreen();
+    void shownTextCountsEveryBreakOfQtsLayout();
 
 private:
     void verifyCheckOver(const CheckRun &run);
@@ -420,6 +424,10 @@ void tst_UpdateCheck::offerFitsTheScreen_data()
     QTest::newRow("10,000 lines split by LF") << (line + '\n').repeated(10000);
     QTest::newRow("10,000 lines split by U+2028") << (line + "\u2028").repeated(10000);
     QTest::newRow("10,000 lines split by U+2029") << (line + "\u2029").repeated(10000);
+    // Qt's text layout starts a new block at these two as well.
+    QTest::newRow("10,000 lines split by U+FDD0") << (line + "\ufdd0").repeated(10000);
+    QTest::newRow("10,000 lines split by U+FDD1") << (line + "\ufdd1").repeated(10000);
+    QTest::newRow("one letter a line, split by U+FDD0") << QByteArray("x\ufdd0").repeated(10000);
     QTest::newRow("one long word") << QByteArray(20000, 'w');
     QTest::newRow("many words") << line.repeated(1000);
 }
@@ -438,6 +446,30 @@ void tst_UpdateCheck::offerFitsTheScreen()
     QVERIFY2(box.size.width() <= std::min(1024, screen.width()) && box.size.height() <= std::min(768, screen.height()),
              qPrintable(QStringLiteral("%1 x %2").arg(box.size.width()).arg(box.size.height())));
     QVERIFY(box.buttonsInside);
+}
+
+// The shown text's line cap counts exactly the characters at which Qt's text
+// layout breaks a line, whichever they are: every character of the Basic
+// Multilingual Plane between two letters, laid out as the offer's labels are.
+void tst_UpdateCheck::shownTextCountsEveryBreakOfQtsLayout()
+{
+    QString text(u'a');
+    for (char32_t c = 0; c <= 0xffff; ++c) {
+        if (!QChar::isSurrogate(c))
+            text += QChar(c) + u'a';
+    }
+    QTextDocument document;
+    document.setTextWidth(1e6);
+    document.setPlainText(text);
+    document.size();
+    qsizetype lines = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        lines += block.layout()->lineCount();
+
+    QVERIFY2(UpdateDocument::shownText(text, lines, text.size()) == text,
+             qPrintable(QStringLiteral("the shown text counts more breaks than Qt's %1").arg(lines - 1)));
+    QVERIFY2(UpdateDocument::shownText(text, lines - 1, text.size()) != text,
+             qPrintable(QStringLiteral("the shown text counts fewer breaks than Qt's %1").arg(lines - 1)));
 }
 
 QTEST_MAIN(tst_UpdateCheck)
