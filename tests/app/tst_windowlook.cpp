@@ -11,6 +11,7 @@
 #include "maintenance.h"
 #include "module1.h"
 #include "platform.h"
+#include "savenotice.h"
 #include "selftest.h"
 #include "testsupport.h"
 #include "updatewindow.h"
@@ -289,6 +290,15 @@ void tst_WindowLook::everyTextFits()
     found += misfits(AboutBox::instance());
     found += misfits(selfTest::instance());
     found += updateMisfits();
+    // The message of a failed save, with a long path and the system's words.
+    TestSupport::whenModalShows([&found](QWidget *modal) {
+        found += misfits(modal).replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("Save: "));
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            box->button(QMessageBox::Ok)->click();
+    });
+    SaveNotice(QStringLiteral("The high scores"))
+        .afterSave(preferences->file(QStringLiteral("a-rather-long-folder-name/glyphtrainscores.txt")),
+                   QStringLiteral("No space left on device"), nullptr);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
