@@ -155,7 +155,7 @@ bool failed(QString *whyNot, int error)
 // (the readers take it for a line end), and none is longer than the bound.
 bool readsBackLineForLine(QByteArrayView text)
 {
-    if (std::memchr(text.data(), '\r', size_t(text.size())))
+    if (!text.isEmpty() && std::memchr(text.data(), '\r', size_t(text.size())))
         return false;
     // From a line's start, the last LF within reach ends the lines in reach.
     const char *start = text.begin();
