@@ -134,8 +134,7 @@ QString LineAt(const QStringList &lines, qsizetype index)
 
 namespace {
 
-// What a save writes beside the file it replaces, before the name of its own:
-// "glyphtrainscores.txt.saving-Ab3dE9".
+// What stands between a file's name and the key of its new text's name.
 const QString UnfinishedSaveMark = QStringLiteral(".saving-");
 constexpr qsizetype UnfinishedSaveKeyLength = 6;
 
@@ -192,6 +191,38 @@ QString unfinishedSaveKey()
     return key;
 }
 
+// The name beside `target` for its new text, known for what it is should a
+// kill leave it there: "glyphtrainscores.txt.saving-Ab3dE9".
+QByteArray newTextName(const QString &target)
+{
+    return QFile::encodeName(target + UnfinishedSaveMark + unfinishedSaveKey());
+}
+
+// A new file named beside `target`; false, with errno, when none can be made.
+bool createNamed(const QString &target, int *fd, QByteArray *name)
+{
+    do {
+        *name = newTextName(target);
+        *fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    } while (*fd < 0 && errno == EEXIST);
+    if (*fd < 0)
+        name->clear();
+    return *fd >= 0;
+}
+
+// Gives the unnamed file `fd` its name beside `target`.
+bool linkNamed(int fd, const QString &target, QByteArray *name)
+{
+    const QByteArray open = "/proc/self/fd/" + QByteArray::number(fd);
+    do {
+        *name = newTextName(target);
+        if (::linkat(AT_FDCWD, open.constData(), AT_FDCWD, name->constData(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+    } while (errno == EEXIST);
+    name->clear();
+    return false;
+}
+
 bool writeAll(int fd, QByteArrayView bytes)
 {
     while (!bytes.isEmpty()) {
@@ -246,22 +277,22 @@ bool WriteTextFile(const QString &path, const QByteArray &bytes, QString *whyNot
     if (!QDir().mkpath(folder))
         return failed(whyNot, QStringLiteral("The folder %1 could not be made.").arg(folder));
 
-    // The new text goes to a file of its own, named so that a save cut short
-    // by a kill is known for what it is, and replaces the old file at once.
+    // The new text goes to a file of its own and replaces the old file at
+    // once. Where the system allows, that file has no name until its text is
+    // whole, so a kill while it is written leaves nothing.
     const QByteArray targetName = QFile::encodeName(target);
     QByteArray newName;
     int fd = -1;
-    while (fd < 0) {
-        newName = QFile::encodeName(target + UnfinishedSaveMark + unfinishedSaveKey());
-        fd = ::open(newName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return failed(whyNot, errno);
-    }
+#ifdef O_TMPFILE
+    fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+#endif
+    if (fd < 0 && !createNamed(target, &fd, &newName))
+        return failed(whyNot, errno);
     // The file keeps the permissions it had.
     struct stat old;
     if (::stat(targetName.constData(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
-    bool saved = writeAll(fd, bytes) && syncData(fd);
+    bool saved = writeAll(fd, bytes) && syncData(fd) && (!newName.isEmpty() || linkNamed(fd, target, &newName));
     int error = errno;
     if (::close(fd) != 0 && saved) {
         saved = false;
@@ -272,7 +303,8 @@ bool WriteTextFile(const QString &path, const QByteArray &bytes, QString *whyNot
         error = errno;
     }
     if (!saved) {
-        ::unlink(newName.constData());
+        if (!newName.isEmpty())
+            ::unlink(newName.constData());
         return failed(whyNot, error);
     }
     return true;
@@ -291,10 +323,11 @@ void RemoveUnfinishedSaves(const QString &path)
     const QFileInfo file(target);
     const QString prefix = file.fileName() + UnfinishedSaveMark;
     QDir folder = file.absoluteDir();
-    for (const QFileInfo &entry : folder.entryInfoList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+    const auto isKeyCharacter = [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); };
+    const QStringList named{prefix + QStringLiteral("*")};
+    for (const QFileInfo &entry : folder.entryInfoList(named, QDir::Files | QDir::Hidden | QDir::System)) {
         const QString key = entry.fileName().mid(prefix.size());
-        const bool ours = key.size() == UnfinishedSaveKeyLength
-                          && std::all_of(key.begin(), key.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 0x80; });
+        const bool ours = key.size() == UnfinishedSaveKeyLength && std::all_of(key.begin(), key.end(), isKeyCharacter);
         if (ours && !entry.isSymLink() && entry.isFile())
             folder.remove(entry.fileName());
     }

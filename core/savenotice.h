@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 class QWidget;
 
 // Tells the player, in a message box, that a data file could not be saved:

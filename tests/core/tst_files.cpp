@@ -203,8 +203,9 @@ void tst_Files::saveKeepsThePermissions()
 }
 
 // A save killed before it replaced the file (here by the signal a file that
-// passes the size limit brings) leaves the file as it was and its own new
-// text beside it, which is cleared.
+// passes the size limit brings) leaves the file as it was, and at most its own
+// new text beside it (where files cannot be written unnamed), which is
+// cleared.
 void tst_Files::killedSaveLeavesWhatIsCleared()
 {
     QTemporaryDir folder;
@@ -222,7 +223,7 @@ void tst_Files::killedSaveLeavesWhatIsCleared()
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).size() <= 2);
 
     RemoveUnfinishedSaves(path);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"glyphtrainscores.txt"});

@@ -424,7 +424,8 @@ void tst_GameScores::unreadableFileIsNotReplaced()
     scores->HighScores_CellTextChange(0, GameScores::NameColumn);
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(fileContents(path), contents);
-    QCOMPARE(boxes.texts, QStringList{SaveNotice::message(QStringLiteral("The high scores"), path, UnreadableFileKept())});
+    QCOMPARE(boxes.texts,
+             QStringList{SaveNotice::message(QStringLiteral("The high scores"), path, UnreadableFileKept())});
 }
 
 // A save that fails (here a full disk: no file may grow past 64 bytes) tells

@@ -207,7 +207,8 @@ void tst_Maintenance::unreadableFileLeavesItAndUsesTheDefaultSet()
     window->AddWord->click();
     QCOMPARE(words().size(), 80345);
     QVERIFY(QFileInfo(path + QStringLiteral("/kept")).isDir());
-    QCOMPARE(boxes.texts, QStringList{SaveNotice::message(QStringLiteral("The word list"), path, UnreadableFileKept())});
+    QCOMPARE(boxes.texts,
+             QStringList{SaveNotice::message(QStringLiteral("The word list"), path, UnreadableFileKept())});
 }
 
 void tst_Maintenance::unwritablePreferencesFolderStillGivesWords()
