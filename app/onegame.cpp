@@ -2,72 +2,102 @@
 
 #include "files.h"
 
-#include <QCryptographicHash>
-#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QStandardPaths>
+#include <QRandomGenerator>
+#include <QTimer>
 #include <QWidget>
 
-namespace {
+#include <cerrno>
 
-// The lock and the request file of the Preferences folder, without their
-// endings: one name per folder, so that games on other folders do not meet.
-QString basePath()
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+OneGame::OneGame() = default;
+
+OneGame::~OneGame()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = PreferencesFolder();
-    const QByteArray preferences = QDir(PreferencesFolder()).absolutePath().toUtf8();
-    const QByteArray key = QCryptographicHash::hash(preferences, QCryptographicHash::Sha256).toHex().left(16);
-    return QDir(folder).filePath(QStringLiteral("glyphtrain-") + QString::fromLatin1(key));
+    if (lockHandle >= 0)
+        ::close(lockHandle);
 }
-
-} // namespace
-
-OneGame::OneGame() : lock(lockPath())
-{
-    // The game may run for hours: only a dead owner makes the lock stale, never
-    // its age.
-    lock.setStaleLockTime(0);
-}
-
-OneGame::~OneGame() = default;
 
 QString OneGame::lockPath()
 {
-    return basePath() + QStringLiteral(".lock");
-}
-
-QString OneGame::frontPath()
-{
-    return basePath() + QStringLiteral(".front");
+    return PreferencesFile(QStringLiteral("glyphtrain.lock"));
 }
 
 bool OneGame::anotherIsRunning()
 {
-    QDir().mkpath(QFileInfo(lockPath()).absolutePath());
-    return !lock.tryLock(0) && lock.error() == QLockFile::LockFailedError;
+    // Anything but a plain file under the name is left alone: no lock then.
+    const QFileInfo existing(lockPath());
+    if (existing.exists() && !existing.isFile())
+        return false;
+    QDir().mkpath(PreferencesFolder());
+    const QByteArray path = QFile::encodeName(lockPath());
+    int handle = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Another user's file may be locked too, read-only.
+    if (handle < 0 && errno == EACCES)
+        handle = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    if (::flock(handle, LOCK_EX | LOCK_NB) == 0) {
+        lockHandle = handle;
+        return false;
+    }
+    const bool held = errno == EWOULDBLOCK;
+    ::close(handle);
+    return held;
 }
 
-void OneGame::askForTheFront() const
+bool OneGame::askForTheFront(std::chrono::milliseconds patience) const
 {
-    // A change of the file's time is what the running game watches for.
-    QFile front(frontPath());
-    if (OpenRegularFile(&front))
-        front.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
+    const QByteArray request =
+        "front " + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + '\n';
+    QFile asking(lockPath());
+    if (!OpenRegularFile(&asking))
+        return false;
+    asking.close();
+    if (!asking.open(QIODevice::WriteOnly | QIODevice::Truncate) || asking.write(request) != request.size()
+        || !asking.flush())
+        return false;
+    asking.close();
+
+    // The request stays in the file until the running game takes it out.
+    const QDeadlineTimer deadline(patience);
+    bool answered = false;
+    QEventLoop waiting;
+    QTimer look;
+    look.callOnTimeout([&] {
+        QFile file(lockPath());
+        answered = file.open(QIODevice::ReadOnly) && file.read(request.size() + 1) != request;
+        if (answered || deadline.hasExpired())
+            waiting.quit();
+    });
+    look.start(20);
+    waiting.exec();
+    return answered;
 }
 
 void OneGame::listen()
 {
-    QFile front(frontPath());
-    if (!front.open(QIODevice::WriteOnly))
+    watcher = new QFileSystemWatcher({lockPath()}, this);
+    connect(watcher, &QFileSystemWatcher::fileChanged, this, &OneGame::answer);
+    answer();
+}
+
+void OneGame::answer()
+{
+    QFile file(lockPath());
+    if (!file.open(QIODevice::ReadWrite) || file.size() == 0)
         return;
-    front.close();
-    watcher = new QFileSystemWatcher({frontPath()}, this);
-    connect(watcher, &QFileSystemWatcher::fileChanged, this, &OneGame::wanted);
+    file.resize(0);
+    file.close();
+    emit wanted();
 }
 
 void BringToFront(QWidget *window)

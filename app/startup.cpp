@@ -1,19 +1,26 @@
 #include "startup.h"
 
 #include "app.h"
+#include "dictionaryfile.h"
+#include "files.h"
 #include "platform.h"
 #include "menubar1.h"
 #include "menubar2.h"
 #include "module1.h"
 #include "onegame.h"
+#include "scoresfile.h"
+#include "settingsfile.h"
 #include "sounds.h"
 #include "window1.h"
 #include "windowregistry.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+#include <QMessageBox>
 #include <QTimer>
 
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -57,6 +64,18 @@ QIcon programIcon()
     return icon;
 }
 
+// A game holds the folder but does not answer: it may be stopped or hung.
+void TellTheOtherGameDoesNotAnswer()
+{
+    QMessageBox box(QMessageBox::Warning, QString(),
+                    QStringLiteral("Glyphtrain is already running with the files in\n%1\nbut it does not answer. "
+                                   "Quit that game, or end it if it hangs, then start Glyphtrain again.")
+                        .arg(QDir::toNativeSeparators(PreferencesFolder())),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 } // namespace
 
 void StartUp(App &app)
@@ -85,6 +104,11 @@ void ShutDown()
 
 int RunProgram(QApplication &application)
 {
+#ifdef SIGXFSZ
+    // A file past the size limit (`ulimit -f`) fails its write, which the
+    // saves tell, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication::setApplicationName(QStringLiteral("Glyphtrain"));
     QApplication::setApplicationVersion(AppVersion::ShortVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("glyphtrain"));
@@ -95,13 +119,26 @@ int RunProgram(QApplication &application)
     // that runs and writes nothing.
     OneGame oneGame;
     if (oneGame.anotherIsRunning()) {
-        oneGame.askForTheFront();
-        return 0;
+        if (oneGame.askForTheFront())
+            return 0;
+        TellTheOtherGameDoesNotAnswer();
+        return 1;
+    }
+    // A request is answered from the start, also while a message of the
+    // start-up waits for the player.
+    oneGame.listen();
+    QObject::connect(&oneGame, &OneGame::wanted, [] {
+        if (Window1 *window = WindowRegistry::find<Window1>())
+            BringToFront(window);
+    });
+    // No other game saves on this folder now: what a killed save left goes.
+    if (oneGame.holdsLock()) {
+        for (const QString &file : {PreferencesFile(QLatin1String(SettingsFile::FileName)), ScoresFilePath(),
+                                    DictionaryFile()})
+            RemoveUnfinishedSaves(file);
     }
     App app;
     StartUp(app);
-    oneGame.listen();
-    QObject::connect(&oneGame, &OneGame::wanted, [] { BringToFront(Window1::instance()); });
     const int status = application.exec();
     ShutDown();
     return status;

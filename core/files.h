@@ -45,10 +45,24 @@ LoadedLines LoadTextLines(const QString &path, qsizetype maxLines, const QString
 // file gives.
 QString LineAt(const QStringList &lines, qsizetype index);
 
-// Writes the file whole: the new text replaces the old file only once all of it
-// is on disk, so a failed save keeps what was there. Each line ends with LF.
-// Only a regular file is replaced: false when anything else has the name.
-bool WriteTextLines(const QString &path, const QStringList &lines);
+// Writes the file whole: the new text goes to a file of its own beside the
+// old one and replaces it only once all of it is on disk, so a failed save
+// keeps what was there. Each line ends with LF. A link is followed: the file
+// it leads to is replaced. Only a regular file is replaced. Nothing is written
+// that would not read back as these lines: a line over MaxLineBytes, or one
+// holding a line end, fails the save. On failure `whyNot` says why, in words
+// for the player.
+bool WriteTextLines(const QString &path, const QStringList &lines, QString *whyNot = nullptr);
 
-// Writes `text`, already encoded, as the whole file, as WriteTextLines does.
-bool WriteTextFile(const QString &path, const QByteArray &text);
+// Writes `text`, already encoded, as the whole file, as WriteTextLines does;
+// `text` must read back as the lines it holds (no CR, no line over the bound).
+bool WriteTextFile(const QString &path, const QByteArray &text, QString *whyNot = nullptr);
+
+// Why a save was not made when the file was there but could not be read: it
+// is kept for the whole run.
+QString UnreadableFileKept();
+
+// A save killed before it replaced the file leaves its new text beside it, in
+// a file named after it; this removes those of `path`. Only while no other
+// game can be saving it.
+void RemoveUnfinishedSaves(const QString &path);

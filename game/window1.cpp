@@ -10,6 +10,7 @@
 #include "module1.h"
 #include "options.h"
 #include "platform.h"
+#include "savenotice.h"
 #include "settingsfile.h"
 #include "sounds.h"
 #include "textfields.h"
@@ -411,12 +412,15 @@ void Window1::getPlist()
 
 void Window1::savePlist()
 {
-    if (!mayOverwritePlist)
-        return;
     SettingsFile::Choices choices;
     choices.soundOn = Module1::SoundFlag;
     choices.wordLength = GroupBox1->checkedId();
     choices.speed = GroupBox2->checkedId();
     choices.turnLength = GroupBox3->checkedId();
-    WriteTextLines(PreferencesFile(QLatin1String(SettingsFile::FileName)), SettingsFile::write(choices));
+    const QString path = PreferencesFile(QLatin1String(SettingsFile::FileName));
+    QString whyNot = mayOverwritePlist ? QString() : UnreadableFileKept();
+    if (mayOverwritePlist)
+        WriteTextLines(path, SettingsFile::write(choices), &whyNot);
+    // Saved as the game ends: the player is told before it does.
+    SaveNotice(QStringLiteral("The settings")).afterSave(path, whyNot, this);
 }

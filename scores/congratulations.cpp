@@ -4,11 +4,11 @@
 #include "defaultbutton.h"
 #include "gamescores.h"
 #include "module1.h"
+#include "namevalidator.h"
 #include "textfunctions.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 
 Congratulations::Congratulations()
@@ -25,9 +25,7 @@ Congratulations::Congratulations()
     StaticText2 = label(this, "StaticText2", {40, 55, 47, 20}, QStringLiteral("Name:"), Qt::AlignLeft);
     StaticText2->setFont(bold);
     NameField = place(new QLineEdit(this), "NameField", {86, 55, 100, 22});
-    // Up to ten letters or digits, however they arrive (keys, paste, input
-    // methods): a name can never split its line of the scores file.
-    NameField->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,10}")), NameField));
+    NameField->setValidator(new NameValidator(NameField));
     Enter = button(this, "Enter", {234, 55, 80, 20}, QStringLiteral("Enter"));
 
     typingPause = new QTimer(this);

@@ -1,12 +1,16 @@
 #include "gamescores.h"
 
 #include "controls.h"
+#include "files.h"
+#include "namevalidator.h"
 #include "scoresfile.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <cmath>
@@ -22,9 +26,34 @@ QTableWidgetItem *newCell(const QString &text, bool editable)
     return cell;
 }
 
+// A name is edited under the name entry's rule: the editor takes only what
+// that field would take, and starts from the cell's name as that field would
+// hold it.
+class NameEditing : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *field = qobject_cast<QLineEdit *>(editor))
+            field->setValidator(new NameValidator(field));
+        return editor;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *field = qobject_cast<QLineEdit *>(editor))
+            field->setText(PlayerName(index.data(Qt::EditRole).toString()));
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+};
+
 } // namespace
 
-GameScores::GameScores()
+GameScores::GameScores() : saveNotice(QStringLiteral("The high scores"))
 {
     setObjectName(QStringLiteral("GameScores"));
     setWindowSettings(QStringLiteral("High Scores"), 219, 288, NoButtons);
@@ -41,6 +70,7 @@ GameScores::GameScores()
     // Return, which follows typing and would open the cell that a typed letter
     // or Space has just selected.
     HighScores->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    HighScores->setItemDelegateForColumn(NameColumn, new NameEditing(HighScores));
     // Only sortScores reorders rows: which entry is the tenth must not change
     // with a click on a heading.
     HighScores->horizontalHeader()->setSectionsClickable(false);
@@ -100,8 +130,10 @@ void GameScores::getScoresPlist()
 
 void GameScores::saveScoresPlist()
 {
+    QString whyNot = mayOverwriteFile ? QString() : UnreadableFileKept();
     if (mayOverwriteFile)
-        SaveScoresFile(ScoresFilePath(), rows());
+        SaveScoresFile(ScoresFilePath(), rows(), &whyNot);
+    saveNotice.afterSave(ScoresFilePath(), whyNot, this);
 }
 
 void GameScores::sortScores()
@@ -111,14 +143,8 @@ void GameScores::sortScores()
     setRows(sorted);
 }
 
-void GameScores::HighScores_CellTextChange(int row, int column)
+void GameScores::HighScores_CellTextChange(int, int)
 {
-    if (column == NameColumn) {
-        const QString name = Cell(row, column);
-        const QString storable = StorableName(name);
-        if (storable != name)
-            setCell(row, column, storable);
-    }
     saveScoresPlist();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "savenotice.h"
 #include "scoretable.h"
 #include "singlewindow.h"
 
@@ -53,4 +54,5 @@ private:
 
     // False once a scores file was found that could not be read: it is kept.
     bool mayOverwriteFile = true;
+    SaveNotice saveNotice;
 };

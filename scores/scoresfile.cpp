@@ -68,7 +68,7 @@ LoadedScores LoadScoresFile(const QString &path)
     return {ScoresFromLines(loaded.lines), loaded.mayOverwrite};
 }
 
-bool SaveScoresFile(const QString &path, const QList<ScoreEntry> &rows)
+bool SaveScoresFile(const QString &path, const QList<ScoreEntry> &rows, QString *whyNot)
 {
-    return WriteTextLines(path, ScoreFileLines(rows));
+    return WriteTextLines(path, ScoreFileLines(rows), whyNot);
 }

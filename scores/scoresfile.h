@@ -32,5 +32,6 @@ struct LoadedScores
 // file that cannot be made or read gives the default rows.
 LoadedScores LoadScoresFile(const QString &path);
 
-// Writes the file whole from the first ten rows; false when it cannot.
-bool SaveScoresFile(const QString &path, const QList<ScoreEntry> &rows);
+// Writes the file whole from the first ten rows; false, with `whyNot` in
+// words, when it cannot.
+bool SaveScoresFile(const QString &path, const QList<ScoreEntry> &rows, QString *whyNot = nullptr);

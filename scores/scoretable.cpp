@@ -23,10 +23,19 @@ bool TotalQualifies(const QString &tenthScore, qint32 total)
     return Val(tenthScore) < total;
 }
 
-QString StorableName(QString name)
+QString PlayerName(QStringView text)
 {
-    name.remove(u'\t');
-    name.remove(u'\r');
-    name.remove(u'\n');
+    QString name;
+    for (const QChar c : text) {
+        if (name.size() == MaxNameLength)
+            break;
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            name += c;
+    }
     return name;
+}
+
+bool IsPlayerName(QStringView text)
+{
+    return PlayerName(text) == text;
 }

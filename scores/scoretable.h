@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 // One row of the high-score table: a player's name and that game's score, both
 // kept as the text the table shows.
@@ -26,5 +27,13 @@ void SortScores(QList<ScoreEntry> &rows);
 // `tenthScore`: only a total strictly above it does.
 bool TotalQualifies(const QString &tenthScore, qint32 total);
 
-// `name` without TAB, CR and LF, which would split its line of the scores file.
-QString StorableName(QString name);
+// A player's name holds up to ten ASCII letters or digits, however it is
+// entered: it can never split its line of the scores file, nor make the line
+// longer than the file's reader takes.
+inline constexpr qsizetype MaxNameLength = 10;
+
+// The name that `text` gives: its letters and digits, the first ten of them.
+QString PlayerName(QStringView text);
+
+// Whether `text` is a player's name as it stands.
+bool IsPlayerName(QStringView text);

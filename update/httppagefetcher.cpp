@@ -2,6 +2,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 
 #include <utility>
 
@@ -25,6 +26,13 @@ public:
         reply->setReadBufferSize(64 * 1024);
         QObject::connect(reply, &QNetworkReply::readyRead, &hp, [this] { replyRead(); });
         QObject::connect(reply, &QNetworkReply::finished, &hp, [this] { replyFinished(); });
+        // Qt 6.4 reports some errors without ever finishing the reply (a
+        // compressed body it cannot unpack). The error is answered from the
+        // event loop, unless the reply has finished by then.
+        QObject::connect(reply, &QNetworkReply::errorOccurred, &hp, [this, failing = QPointer(reply)] {
+            QMetaObject::invokeMethod(
+                &hp, [this, failing] { if (failing && failing == reply) replyFailed(); }, Qt::QueuedConnection);
+        });
     }
 
     void GiveUp() override { giveUpRequest(); }
@@ -55,6 +63,14 @@ private:
             fetchFailed(finished->error());
         else
             pageReceived(std::exchange(received, QByteArray()));
+    }
+
+    void replyFailed()
+    {
+        const QNetworkReply::NetworkError code = reply->error();
+        giveUpRequest();
+        received.clear();
+        fetchFailed(code);
     }
 
     void giveUpRequest()

@@ -61,9 +61,11 @@ QString shownText(const QString &text, qsizetype maxLines, qsizetype maxCharacte
     qsizetype end = std::min(text.size(), maxCharacters);
     qsizetype lines = 1;
     for (qsizetype i = 0; i < end; ++i) {
-        // Every break a label makes counts; CR LF is one.
+        // Every break that Qt's text layout makes counts; CR LF is one.
+        // U+FDD0 and U+FDD1 stand for the start and end of a frame there.
         const QChar c = text[i];
         const bool lineBreak = c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+                               || c == u'\ufdd0' || c == u'\ufdd1'
                                || (c == u'\n' && (i == 0 || text[i - 1] != u'\r'));
         if (lineBreak && ++lines > maxLines)
             end = i;

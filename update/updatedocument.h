@@ -25,12 +25,14 @@ QString returnValue(const QString &content, const QString &tagName);
 bool isCurrentVersion(const QString &newVersion, qint32 major, qint32 minor, qint32 bug);
 
 // A text from the document as a dialog shows it: unchanged up to
-// ShownCharacters characters and ShownLines lines (ended by LF, CR, CR LF,
-// U+2028 or U+2029), cut after them and marked
-// with "…", so that a huge element cannot stall the dialog.
+// ShownCharacters characters and ShownLines lines (ended by any character
+// that Qt's text layout breaks a line at: LF, CR, CR LF, U+2028, U+2029,
+// U+FDD0 or U+FDD1), cut after them and marked with "…", so that a huge
+// element cannot stall the dialog.
 inline constexpr qsizetype ShownCharacters = 2000;
 inline constexpr qsizetype ShownLines = 30;
-// Smaller caps may be given where even these would not fit.
+// Smaller caps may be given where even these would not fit; with no
+// characters left, a text that had any shows as "…".
 QString shownText(const QString &text, qsizetype maxLines = ShownLines, qsizetype maxCharacters = ShownCharacters);
 
 } // namespace UpdateDocument

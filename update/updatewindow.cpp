@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QScreen>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -48,12 +49,16 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         // The box takes its size as it shows; a window frame needs room too.
+        // The caps halve until it fits, down to no text from the server.
         QMessageBox::showEvent(event);
         const QSize room = screen()->availableGeometry().size() * 9 / 10;
-        for (qsizetype share = 2; (height() > room.height() || width() > room.width())
-                                  && share <= UpdateDocument::ShownLines;
-             share *= 2)
-            fill(this, UpdateDocument::ShownLines / share, UpdateDocument::ShownCharacters / share);
+        qsizetype lines = UpdateDocument::ShownLines;
+        qsizetype characters = UpdateDocument::ShownCharacters;
+        while ((height() > room.height() || width() > room.width()) && characters > 0) {
+            lines = std::max<qsizetype>(lines / 2, 1);
+            characters /= 2;
+            fill(this, lines, characters);
+        }
     }
 
 private:

@@ -20,7 +20,14 @@ DictionaryRead ReadDictionary(const QString &path, WordRows *words)
     return DictionaryRead::Read;
 }
 
-bool WriteDictionary(const QString &path, const WordRows &words)
+bool WriteDictionary(const QString &path, const WordRows &words, QString *whyNot)
 {
-    return WriteTextFile(path, words.lines());
+    const QByteArray text = words.lines();
+    // An empty line ends the list: every word after it would be lost.
+    if (text.startsWith('\n') || text.contains("\n\n")) {
+        if (whyNot)
+            *whyNot = QStringLiteral("An empty word would end the word list early.");
+        return false;
+    }
+    return WriteTextFile(path, text, whyNot);
 }

@@ -17,5 +17,7 @@ enum class DictionaryRead { Missing, Unreadable, Read };
 DictionaryRead ReadDictionary(const QString &path, WordRows *words);
 
 // Writes the words, one per line, replacing the file only once all of it is
-// written. False when it could not be written; the old file then stays.
-bool WriteDictionary(const QString &path, const WordRows &words);
+// written. False, with `whyNot` in words, when it could not be written or
+// would not read back as these words (an empty one ends the list); the old
+// file then stays.
+bool WriteDictionary(const QString &path, const WordRows &words, QString *whyNot = nullptr);

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "defaultbutton.h"
 #include "dictionaryfile.h"
+#include "files.h"
 #include "module1.h"
 #include "textfunctions.h"
 #include "wordlistmodel.h"
@@ -55,7 +56,7 @@ QListView *wordList(QWidget *parent, const char *name, const QRect &geometry, co
 
 } // namespace
 
-Maintenance::Maintenance()
+Maintenance::Maintenance() : saveNotice(QStringLiteral("The word list"))
 {
     setObjectName(QStringLiteral("Maintenance"));
     setWindowSettings(QStringLiteral("Maintenance"), 300, 431, MinimiseBox);
@@ -163,8 +164,10 @@ void Maintenance::getPlistDictionary()
 
 void Maintenance::savePlistDictionary()
 {
+    QString whyNot = mayOverwriteFile ? QString() : UnreadableFileKept();
     if (mayOverwriteFile)
-        WriteDictionary(DictionaryFile(), wordModel->rows());
+        WriteDictionary(DictionaryFile(), wordModel->rows(), &whyNot);
+    saveNotice.afterSave(DictionaryFile(), whyNot, this);
 }
 
 void Maintenance::restoreDefaultWordSet()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "savenotice.h"
 #include "singlewindow.h"
 
 #include <QWidget>
@@ -70,4 +71,5 @@ private:
     DefaultButton *defaultButtons;
     // False once a dictionary file was found that could not be read: it is kept.
     bool mayOverwriteFile = true;
+    SaveNotice saveNotice;
 };

@@ -124,7 +124,8 @@ void tst_DataFiles::oddFilesAreLeftAlone()
     QVERIFY(Maintenance::instance()->words().size() > 1000);
     QCOMPARE(GameScores::instance()->HighScores->rowCount(), 10);
 
-    // Every file is saved once.
+    // Every file is saved once; the one kept is told of as not saved.
+    TestSupport::MessageBoxes boxes;
     Maintenance *maintenance = Maintenance::instance();
     maintenance->NewWord->setText(QStringLiteral("zyzzyva"));
     maintenance->AddWord_Action();
@@ -134,6 +135,8 @@ void tst_DataFiles::oddFilesAreLeftAlone()
     window->close();
 
     QCOMPARE(identity(path), before);
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(QStringLiteral("File: ") + path + u'\n'), qPrintable(boxes.texts.first()));
     // Generous bounds for a busy machine: reading such a file whole took
     // seconds and gigabytes, or never ended.
     QVERIFY2(startMilliseconds < 10000, qPrintable(QString::number(startMilliseconds)));

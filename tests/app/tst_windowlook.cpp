@@ -18,6 +18,7 @@
 #include "maintenance.h"
 #include "module1.h"
 #include "platform.h"
+#include "savenotice.h"
 #include "selftest.h"
 #include "testsupport.h"
 #include "updatewindow.h"
@@ -409,6 +410,16 @@ QStringList tst_WindowLook::everyWindow(const WindowCheck &check)
     found += check(AboutBox::instance());
     found += check(selfTest::instance());
     found += updateWindows(check);
+    // The message of a failed save, with a long path and the system's words.
+    TestSupport::whenModalShows([&found, &check](QWidget *modal) {
+        found += labelled(check(modal), QStringLiteral("Save: "));
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            box->button(QMessageBox::Ok)->click();
+    });
+    const TestSupport::ModalWatchdog watchdog;
+    SaveNotice(QStringLiteral("The high scores"))
+        .afterSave(preferences->file(QStringLiteral("a-rather-long-folder-name/glyphtrainscores.txt")),
+                   QStringLiteral("No space left on device"), nullptr);
     return found;
 }
 

@@ -12,6 +12,8 @@
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class tst_Files : public QObject
 {
@@ -28,6 +30,9 @@ private slots:
     void saveReplacesOnlyRegularFiles();
     void saveMakesTheFolder();
     void failedSaveKeepsTheOldFile();
+    void saveKeepsThePermissions();
+    void killedSaveLeavesWhatIsCleared();
+    void clearingTakesOnlyUnfinishedSaves();
 };
 
 void tst_Files::readsAnyLineEnds_data()
@@ -183,6 +188,79 @@ void tst_Files::failedSaveKeepsTheOldFile()
     QVERIFY(ReadTextLines(path, &lines));
     QCOMPARE(lines, QStringList{"Ann\t120"});
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"glyphtrainscores.txt"});
+}
+
+void tst_Files::saveKeepsThePermissions()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("glyphtrainscores.txt"));
+    QVERIFY(WriteTextLines(path, {QStringLiteral("Ann\t120")}));
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(::chmod(name.constData(), 0640), 0);
+    QVERIFY(WriteTextLines(path, {QStringLiteral("Bob\t5")}));
+    struct stat info{};
+    QCOMPARE(::stat(name.constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0640));
+}
+
+// A save killed before it replaced the file (here by the signal a file that
+// passes the size limit brings) leaves the file as it was, and at most its own
+// new text beside it (where files cannot be written unnamed), which is
+// cleared.
+void tst_Files::killedSaveLeavesWhatIsCleared()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("glyphtrainscores.txt"));
+    QVERIFY(WriteTextLines(path, {QStringLiteral("Ann\t120")}));
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        struct rlimit small{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        WriteTextLines(path, QStringList(50, QStringLiteral("Bob\t5")));
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).size() <= 2);
+
+    RemoveUnfinishedSaves(path);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"glyphtrainscores.txt"});
+    QStringList lines;
+    QVERIFY(ReadTextLines(path, &lines));
+    QCOMPARE(lines, QStringList{"Ann\t120"});
+}
+
+// Only what a save of that very file leaves goes; a player's own copies, the
+// other files' leftovers, links and folders stay.
+void tst_Files::clearingTakesOnlyUnfinishedSaves()
+{
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    const QString path = dir.filePath(QStringLiteral("glyphtrainscores.txt"));
+    const QStringList kept{"glyphtrainscores.txt",
+                           "glyphtrainscores.txt.backup",
+                           "glyphtrainscores.txt.saving-Ab3dE9x",
+                           "glyphtrainscores.txt.saving-Ab3-E9",
+                           "glyphtrainscores.txt.savingAb3dE9",
+                           "glyphtrain.plist.saving-Ab3dE9",
+                           "old-glyphtrainscores.txt.saving-Ab3dE9"};
+    for (const QString &name : kept)
+        QVERIFY(WriteTextLines(dir.filePath(name), {name}));
+    QVERIFY(WriteTextLines(dir.filePath(QStringLiteral("glyphtrainscores.txt.saving-Zz9aB0")), {QStringLiteral("x")}));
+    QVERIFY(WriteTextLines(dir.filePath(QStringLiteral("glyphtrainscores.txt.saving-q1W2e3")), {QStringLiteral("x")}));
+    QVERIFY(dir.mkdir(QStringLiteral("glyphtrainscores.txt.saving-Folder")));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("glyphtrain.plist.saving-Ab3dE9")),
+                        dir.filePath(QStringLiteral("glyphtrainscores.txt.saving-LinkIt"))));
+
+    RemoveUnfinishedSaves(path);
+
+    QStringList left = kept;
+    left << "glyphtrainscores.txt.saving-Folder" << "glyphtrainscores.txt.saving-LinkIt";
+    left.sort();
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name), left);
 }
 
 QTEST_GUILESS_MAIN(tst_Files)

@@ -24,6 +24,9 @@ private slots:
     void unavailableSoundIsNotTriedAgain();
     void eachSoundPlaysItsFileOnlyWithSoundOn_data();
     void eachSoundPlaysItsFileOnlyWithSoundOn();
+    void wavLengthIsTheSoundsLength_data();
+    void wavLengthIsTheSoundsLength();
+    void effectStopsOnceItsSoundIsOut();
 };
 
 void tst_Sounds::cleanup()
@@ -103,6 +106,40 @@ void tst_Sounds::eachSoundPlaysItsFileOnlyWithSoundOn()
         Sounds::PlayIfSoundOn(sound);
     QCOMPARE(loader.opened, files);
     QCOMPARE(loader.played, files);
+}
+
+void tst_Sounds::wavLengthIsTheSoundsLength_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("milliseconds");
+    // As sox measures them.
+    QTest::newRow("OK3") << "OK3.wav" << 929;
+    QTest::newRow("Laser") << "Laser.wav" << 580;
+    QTest::newRow("Microwave") << "Microwave.wav" << 1080;
+}
+
+void tst_Sounds::wavLengthIsTheSoundsLength()
+{
+    QFETCH(QString, name);
+    QFETCH(int, milliseconds);
+    const auto length = WavLength(QDir(ResourcesFolder()).filePath(name));
+    QVERIFY(length);
+    QCOMPARE(length->count(), milliseconds);
+}
+
+// The effect is stopped once its sound has had time to come out. Without an
+// audio device, as here, Qt 6.4's effect goes on "playing" for ever, as it may
+// on PulseAudio too, polled 50 times a second.
+void tst_Sounds::effectStopsOnceItsSoundIsOut()
+{
+    SoundEffectLoader loader;
+    const QString path = QDir(ResourcesFolder()).filePath(QStringLiteral("Laser.wav"));
+    const std::unique_ptr<Sound> sound = loader.OpenAsSound(path);
+    auto *effect = dynamic_cast<SoundEffect *>(sound.get());
+    QVERIFY(effect);
+    effect->Play();
+    QTRY_VERIFY(effect->isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(!effect->isPlaying(), (WavLength(path).value() + SoundEffect::OutputDelay).count() + 4000);
 }
 
 QTEST_MAIN(tst_Sounds)

@@ -5,6 +5,7 @@
 #include "app.h"
 #include "files.h"
 #include "menubar1.h"
+#include "savenotice.h"
 #include "module1.h"
 #include "options.h"
 #include "startup.h"
@@ -13,6 +14,12 @@
 
 #include <QRadioButton>
 #include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <sys/resource.h>
 
 class tst_Settings : public QObject
 {
@@ -27,6 +34,8 @@ private slots:
     void choicesComeBackAtTheNextStart();
     void eachBoxSavedAndReadBackFromItsOwnButton_data();
     void eachBoxSavedAndReadBackFromItsOwnButton();
+    void failedSaveAtCloseIsTold_data();
+    void failedSaveAtCloseIsTold();
 
 private:
     Window1 *start();
@@ -188,3 +197,45 @@ void tst_Settings::eachBoxSavedAndReadBackFromItsOwnButton()
 
 QTEST_MAIN(tst_Settings)
 #include "tst_settings.moc"
+
+void tst_Settings::failedSaveAtCloseIsTold_data()
+{
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a full disk") << QString::fromLocal8Bit(std::strerror(EFBIG));
+    QTest::newRow("a file kept because it could not be read") << UnreadableFileKept();
+}
+
+// The settings are saved as the main window closes, and the game then ends:
+// a save that fails is told first, and the file keeps what it held.
+void tst_Settings::failedSaveAtCloseIsTold()
+{
+    QFETCH(QString, why);
+    const bool unreadable = why == UnreadableFileKept();
+    if (unreadable)
+        QVERIFY(TestSupport::makeUnreadableFile(QStringLiteral("overlong line"), settingsPath()));
+    else
+        QVERIFY(WriteTextLines(settingsPath(), {"False", "Short", "Slow", "30"}));
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    Window1 *w = start();
+    w->findChild<QRadioButton *>(QStringLiteral("Long"))->click();
+    TestSupport::MessageBoxes boxes;
+    // No file may grow past 8 bytes: the disk is full.
+    struct rlimit limit;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit unlimited = limit;
+    limit.rlim_cur = 8;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (!unreadable)
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    w->close();
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(boxes.texts, QStringList{SaveNotice::message(QStringLiteral("The settings"), settingsPath(), why)});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}

@@ -5,21 +5,30 @@
 #include "app.h"
 #include "files.h"
 #include "gamescores.h"
+#include "savenotice.h"
+#include "scoresfile.h"
 #include "scorefiles.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 class tst_GameScores : public QObject
@@ -36,6 +45,8 @@ private slots:
     void clearScores();
     void inPlaceEditReachesTheFile_data();
     void inPlaceEditReachesTheFile();
+    void pastedNameKeepsEveryScore_data();
+    void pastedNameKeepsEveryScore();
     void scoresCannotBeEdited();
     void keysIntoAFreshWindowChangeNothing();
     void editStartsOnlyOnPurpose_data();
@@ -45,6 +56,7 @@ private slots:
     void unusableFileKeepsTenRows();
     void unreadableFileIsNotReplaced_data();
     void unreadableFileIsNotReplaced();
+    void failedSaveIsToldOnce();
 
 private:
     std::unique_ptr<TestSupport::FreshPreferences> preferences;
@@ -179,7 +191,8 @@ void tst_GameScores::inPlaceEditReachesTheFile_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
     QTest::newRow("a new name") << "Zed" << "Zed";
-    QTest::newRow("TAB, CR and LF are dropped") << "Ze\td\r\nX\n" << "ZedX";
+    // The name entry's rule: other keys are refused, as is an eleventh letter.
+    QTest::newRow("only letters and digits, the first ten") << "J. O'Brien-Smith 2nd" << "JOBrienSmi";
 }
 
 void tst_GameScores::inPlaceEditReachesTheFile()
@@ -194,13 +207,67 @@ void tst_GameScores::inPlaceEditReachesTheFile()
     table->editItem(table->item(2, 0));
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(editor);
-    editor->setText(typed);
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
     QTest::keyClick(editor, Qt::Key_Return);
 
     QTRY_COMPARE(scores->Cell(2, 0), stored);
     QByteArray expected = SomeScores;
     expected.replace("Cy\t70", stored.toUtf8() + "\t70");
     QCOMPARE(fileContents(preferences->file(ScoresFileName)), expected);
+}
+
+void tst_GameScores::pastedNameKeepsEveryScore_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    // As much as the editor holds: 32,767 characters of two or three bytes
+    // each make a line longer than the reader takes.
+    const QString twoBytes(32767, u'\u0436');
+    const QString threeBytes(40000, u'\u5b57');
+    QTest::newRow("2-byte script over a name") << twoBytes << 2 << "Cy";
+    QTest::newRow("3-byte script over a name") << threeBytes << 2 << "Cy";
+    QTest::newRow("2-byte script over a name that breaks the rule") << twoBytes << 9 << "JoAnn";
+    QTest::newRow("3-byte script over a name that breaks the rule") << threeBytes << 9 << "JoAnn";
+}
+
+// A long text pasted into a name and entered, then the game started again:
+// every score is still there.
+void tst_GameScores::pastedNameKeepsEveryScore()
+{
+    QFETCH(QString, pasted);
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QByteArray scoresFile = SomeScores;
+    scoresFile.replace("Jo\t5", "Jo Ann\t5");
+    QVERIFY(writeFile(preferences->file(ScoresFileName), scoresFile));
+    GameScores *scores = GameScores::instance();
+    scores->Show();
+    QVERIFY(QTest::qWaitForWindowActive(scores));
+    TestSupport::MessageBoxes boxes;
+
+    QTableWidget *table = scores->HighScores;
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(row, 0)).center());
+    QTest::keyClick(table, Qt::Key_F2);
+    QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The edit is entered from the event loop, and the editor then goes.
+    QTRY_VERIFY(editor.isNull());
+    QCOMPARE(scores->Cell(row, 0), name);
+
+    TestSupport::resetProgram();
+    scores = GameScores::instance();
+    QStringList names{"Ann", "Bob", "Cy", "Dee", "Ed", "Flo", "Gus", "Hal", "Ida", "Jo Ann"};
+    names[row] = name;
+    QCOMPARE(column(scores, GameScores::NameColumn), names);
+    QCOMPARE(column(scores, GameScores::ScoreColumn),
+             QStringList({"90", "80", "70", "60", "50", "40", "30", "20", "10", "5"}));
+    QVERIFY(boxes.texts.isEmpty());
 }
 
 void tst_GameScores::scoresCannotBeEdited()
@@ -315,6 +382,7 @@ void tst_GameScores::unusableFileKeepsTenRows()
     QCOMPARE(scores->HighScores->rowCount(), 10);
     QVERIFY(scores->totalQualifies(1));
 
+    TestSupport::MessageBoxes boxes;
     const int row = scores->AddRow(QStringLiteral("Ann"));
     scores->setCell(row, GameScores::ScoreColumn, QStringLiteral("40"));
     scores->sortScores();
@@ -322,6 +390,9 @@ void tst_GameScores::unusableFileKeepsTenRows()
     scores->RemoveRow(10);
     QCOMPARE(scores->HighScores->rowCount(), 10);
     QCOMPARE(scores->Cell(0, GameScores::NameColumn), QStringLiteral("Ann"));
+    // The player is told, naming the file.
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(ScoresFilePath()), qPrintable(boxes.texts.first()));
 }
 
 void tst_GameScores::unreadableFileIsNotReplaced_data()
@@ -348,10 +419,57 @@ void tst_GameScores::unreadableFileIsNotReplaced()
     GameScores *scores = GameScores::instance();
     QCOMPARE(column(scores, GameScores::ScoreColumn), QStringList(10, "0"));
 
+    TestSupport::MessageBoxes boxes;
     scores->setCell(0, GameScores::NameColumn, QStringLiteral("Zed"));
     scores->HighScores_CellTextChange(0, GameScores::NameColumn);
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(fileContents(path), contents);
+    QCOMPARE(boxes.texts,
+             QStringList{SaveNotice::message(QStringLiteral("The high scores"), path, UnreadableFileKept())});
+}
+
+// A save that fails (here a full disk: no file may grow past 64 bytes) tells
+// the player, once: the next failures of the file are not told again until a
+// save of it has gone through. The file keeps what it held, the table what was
+// entered.
+void tst_GameScores::failedSaveIsToldOnce()
+{
+    const QString path = preferences->file(ScoresFileName);
+    QVERIFY(writeFile(path, SomeScores));
+    GameScores *scores = GameScores::instance();
+    TestSupport::MessageBoxes boxes;
+    const auto rename = [scores](const QString &name) {
+        scores->setCell(0, GameScores::NameColumn, name);
+        scores->HighScores_CellTextChange(0, GameScores::NameColumn);
+    };
+    struct rlimit before;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    struct rlimit full = before;
+    full.rlim_cur = 64;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const auto diskFull = [&](bool isFull) { QCOMPARE(::setrlimit(RLIMIT_FSIZE, isFull ? &full : &before), 0); };
+
+    diskFull(true);
+    rename(QStringLiteral("Zed"));
+    rename(QStringLiteral("Zoe"));
+    const QByteArray whileFull = fileContents(path);
+    const QStringList toldWhileFull = boxes.texts;
+    diskFull(false);
+    rename(QStringLiteral("Zia"));
+    const QByteArray afterwards = fileContents(path);
+    diskFull(true);
+    rename(QStringLiteral("Zak"));
+    diskFull(false);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(whileFull, SomeScores);
+    QCOMPARE(toldWhileFull, QStringList{SaveNotice::message(QStringLiteral("The high scores"), path,
+                                                            QString::fromLocal8Bit(std::strerror(EFBIG)))});
+    QCOMPARE(afterwards, QByteArray(SomeScores).replace("Ann", "Zia"));
+    QCOMPARE(boxes.texts.size(), 2);
+    QCOMPARE(scores->Cell(0, GameScores::NameColumn), QStringLiteral("Zak"));
+    QCOMPARE(fileContents(path), afterwards);
+    QCOMPARE(QDir(preferences->path()).entryList(QDir::Files), QStringList{ScoresFileName});
 }
 
 QTEST_MAIN(tst_GameScores)

@@ -1,6 +1,7 @@
 // The high-score table sorts best first by Val of the scores, an equal score
 // staying below the older ones, and a total earns a place only when it is
-// strictly above the tenth score.
+// strictly above the tenth score. A player's name is up to ten ASCII letters
+// or digits.
 #include "scoretable.h"
 
 #include <QTest>
@@ -14,6 +15,8 @@ private slots:
     void sortPlacesTheNewEntry();
     void totalQualifies_data();
     void totalQualifies();
+    void playerName_data();
+    void playerName();
 };
 
 // Rows written as "name:score".
@@ -77,6 +80,32 @@ void tst_ScoreTable::totalQualifies()
     QFETCH(int, total);
     QFETCH(bool, qualifies);
     QCOMPARE(TotalQualifies(tenthScore, total), qualifies);
+}
+
+void tst_ScoreTable::playerName_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("letters and digits") << "Ann99" << "Ann99";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("ten") << "abcdefghij" << "abcdefghij";
+    QTest::newRow("eleven: the first ten") << "abcdefghijk" << "abcdefghij";
+    QTest::newRow("blanks and marks dropped") << "J. O'Brien" << "JOBrien";
+    QTest::newRow("the default name, one blank") << " " << "";
+    QTest::newRow("TAB, CR and LF dropped") << "A\tB\r\nC" << "ABC";
+    QTest::newRow("accented letter") << u"Zoë"_qs << "Zo";
+    QTest::newRow("full-width digit") << u"\uff11"_qs << "";
+    QTest::newRow("CJK") << u"\u5b57\u5b57"_qs << "";
+    QTest::newRow("ten kept past many others") << QString(40000, u'\u5b57') + "Kim" << "Kim";
+}
+
+void tst_ScoreTable::playerName()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QCOMPARE(PlayerName(text), name);
+    QCOMPARE(IsPlayerName(text), text == name);
+    QVERIFY(IsPlayerName(name));
 }
 
 QTEST_GUILESS_MAIN(tst_ScoreTable)

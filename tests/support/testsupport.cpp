@@ -5,11 +5,13 @@
 #include "startup.h"
 #include "windowregistry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +23,11 @@ void resetProgram()
 {
     ShutDown();
     Module1::reset();
+    // A main window closed outside an event loop has asked the loop to end,
+    // and every modal window after it would end at once unseen: the loop is
+    // run and ended, which takes the request back.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 namespace {
@@ -141,6 +148,28 @@ void whenModalShows(std::function<void(QWidget *)> answer)
         answer(modal);
     });
     poll->start();
+}
+
+MessageBoxes::MessageBoxes() : poll(new QTimer)
+{
+    rejectModalsOnceFailed();
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [this] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        texts << box->text();
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    });
+    poll->start();
+}
+
+MessageBoxes::~MessageBoxes()
+{
+    delete poll;
 }
 
 bool standsWholeAfter(const QLabel *caption, const QLabel *value)

@@ -18,7 +18,7 @@ namespace TestSupport {
 
 // The program as before start-up: no windows, the game state and the sounds
 // at their start values, no application handlers, the menu bars rebuilt on
-// next use.
+// next use, and no end of the event loop pending.
 void resetProgram();
 
 // Stands in for the sound files: records each file opened and each play.
@@ -70,6 +70,23 @@ public:
 
 private:
     QTimer *timer;
+};
+
+// Answers every message box with OK as soon as it shows, for as long as it
+// lives, and keeps the text of each: a failed save tells the player in one.
+class MessageBoxes
+{
+public:
+    MessageBoxes();
+    ~MessageBoxes();
+
+    MessageBoxes(const MessageBoxes &) = delete;
+    MessageBoxes &operator=(const MessageBoxes &) = delete;
+
+    QStringList texts;
+
+private:
+    QTimer *poll;
 };
 
 // How many windows of class T are on screen.

@@ -17,6 +17,9 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTcpSocket>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTest>
 
 namespace {
@@ -84,6 +87,7 @@ private slots:
     void oversizedRepliesAreGivenUp();
     void offerFitsTheScreen_data();
     void offerFitsTheScreen();
+    void shownTextCountsEveryBreakOfQtsLayout();
 
 private:
     void verifyCheckOver(const CheckRun &run);
@@ -329,6 +333,16 @@ void tst_UpdateCheck::badAnswersNeitherCrashNorHang_data()
         << tooLong;
     QTest::newRow("binary garbage body") << CannedServer::page(garbage(64 * 1024)) << "Version  ";
     QTest::newRow("binary garbage instead of HTTP") << garbage(64 * 1024) << error;
+    // Qt cannot unpack the body; past a few hundred kB Qt 6.4 reports the
+    // error and never finishes the reply.
+    const QByteArray gzipHead = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Encoding: gzip\r\n";
+    const QByteArray noGzip = QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
+    for (const int kilobytes : {5, 300}) {
+        const QByteArray body = noGzip + QByteArray(kilobytes * 1024, '\x55');
+        QTest::addRow("a compressed body Qt cannot unpack, %d kB", kilobytes)
+            << gzipHead + "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body
+            << tooLong;
+    }
     QTest::newRow("closes in the middle of the body")
         << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + document("9.9.9")) << error;
 }
@@ -410,6 +424,10 @@ void tst_UpdateCheck::offerFitsTheScreen_data()
     QTest::newRow("10,000 lines split by LF") << (line + '\n').repeated(10000);
     QTest::newRow("10,000 lines split by U+2028") << (line + "\u2028").repeated(10000);
     QTest::newRow("10,000 lines split by U+2029") << (line + "\u2029").repeated(10000);
+    // Qt's text layout starts a new block at these two as well.
+    QTest::newRow("10,000 lines split by U+FDD0") << (line + "\ufdd0").repeated(10000);
+    QTest::newRow("10,000 lines split by U+FDD1") << (line + "\ufdd1").repeated(10000);
+    QTest::newRow("one letter a line, split by U+FDD0") << QByteArray("x\ufdd0").repeated(10000);
     QTest::newRow("one long word") << QByteArray(20000, 'w');
     QTest::newRow("many words") << line.repeated(1000);
 }
@@ -428,6 +446,30 @@ void tst_UpdateCheck::offerFitsTheScreen()
     QVERIFY2(box.size.width() <= std::min(1024, screen.width()) && box.size.height() <= std::min(768, screen.height()),
              qPrintable(QStringLiteral("%1 x %2").arg(box.size.width()).arg(box.size.height())));
     QVERIFY(box.buttonsInside);
+}
+
+// The shown text's line cap counts exactly the characters at which Qt's text
+// layout breaks a line, whichever they are: every character of the Basic
+// Multilingual Plane between two letters, laid out as the offer's labels are.
+void tst_UpdateCheck::shownTextCountsEveryBreakOfQtsLayout()
+{
+    QString text(u'a');
+    for (char32_t c = 0; c <= 0xffff; ++c) {
+        if (!QChar::isSurrogate(c))
+            text += QChar(c) + u'a';
+    }
+    QTextDocument document;
+    document.setTextWidth(1e6);
+    document.setPlainText(text);
+    document.size();
+    qsizetype lines = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        lines += block.layout()->lineCount();
+
+    QVERIFY2(UpdateDocument::shownText(text, lines, text.size()) == text,
+             qPrintable(QStringLiteral("the shown text counts more breaks than Qt's %1").arg(lines - 1)));
+    QVERIFY2(UpdateDocument::shownText(text, lines - 1, text.size()) != text,
+             qPrintable(QStringLiteral("the shown text counts fewer breaks than Qt's %1").arg(lines - 1)));
 }
 
 QTEST_MAIN(tst_UpdateCheck)

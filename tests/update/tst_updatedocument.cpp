@@ -151,9 +151,10 @@ void tst_UpdateDocument::shownText_data()
     QTest::newRow("tallest whole") << tallest << tallest;
     QTest::newRow("one line more") << tallest + QStringLiteral("\nmore") << tallest + u'…';
     QTest::newRow("ten million characters") << QString(10'000'000, u'x') << longest + u'…';
-    // Every line break a label makes counts, CR LF as one.
+    // Every line break of Qt's text layout counts, CR LF as one.
     for (const auto &[lineBreak, name] : {std::pair{u"\r", "CR"}, std::pair{u"\r\n", "CR LF"},
-                                          std::pair{u"\u2028", "U+2028"}, std::pair{u"\u2029", "U+2029"}}) {
+                                          std::pair{u"\u2028", "U+2028"}, std::pair{u"\u2029", "U+2029"},
+                                          std::pair{u"\ufdd0", "U+FDD0"}, std::pair{u"\ufdd1", "U+FDD1"}}) {
         const QString lineEnd = QString::fromUtf16(lineBreak);
         const QString lines = (QStringLiteral("line") + lineEnd).repeated(ShownLines - 1) + QStringLiteral("last");
         QTest::addRow("tallest whole, %s", name) << lines << lines;

@@ -7,6 +7,7 @@
 #include "maintenance.h"
 #include "marquee.h"
 #include "module1.h"
+#include "savenotice.h"
 #include "startup.h"
 #include "testsupport.h"
 #include "window1.h"
@@ -209,13 +210,19 @@ void tst_Maintenance::unreadableFileLeavesItAndUsesTheDefaultSet()
     QCOMPARE(words().size(), 80343);
     QVERIFY(QFileInfo(path + QStringLiteral("/kept")).isDir());
 
-    // The commands still work on the list in memory.
+    // The commands still work on the list in memory; the player is told the
+    // list is not saved, once.
     Maintenance *window = shownWindow();
     QVERIFY(window);
+    TestSupport::MessageBoxes boxes;
     window->NewWord->setText(QStringLiteral("qwerty"));
     window->AddWord->click();
-    QCOMPARE(words().size(), 80344);
+    window->NewWord->setText(QStringLiteral("asdfgh"));
+    window->AddWord->click();
+    QCOMPARE(words().size(), 80345);
     QVERIFY(QFileInfo(path + QStringLiteral("/kept")).isDir());
+    QCOMPARE(boxes.texts,
+             QStringList{SaveNotice::message(QStringLiteral("The word list"), path, UnreadableFileKept())});
 }
 
 void tst_Maintenance::unwritablePreferencesFolderStillGivesWords()
@@ -229,11 +236,16 @@ void tst_Maintenance::unwritablePreferencesFolderStillGivesWords()
     const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", notAFolder.toLocal8Bit());
 
+    TestSupport::MessageBoxes boxes;
     const QStringList list = words();
     qputenv("XDG_CONFIG_HOME", previous);
     QCOMPARE(list.size(), 80343);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("kept\n"));
+    // The restored set could not be saved: the player is told.
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(notAFolder + QStringLiteral("/glyphtraindictionary.txt")),
+             qPrintable(boxes.texts.first()));
 }
 
 void tst_Maintenance::addWordAppendsSortsAndSaves()

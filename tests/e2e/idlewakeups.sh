@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# An idle game does not wake: after ten hits with sound on (each playing
+# Laser through a PulseAudio null sink) and End Game, the installed game's
+# threads wake at most a few times over 20 seconds. Qt 6.4's sound effect may
+# go on "playing" after its sound and poll its stream 50 times a second.
+# Usage: idlewakeups.sh <build dir>
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/xsession.sh" "$1"
+export HOME=$work
+trap 'pulseaudio --kill 2>/dev/null || true; cleanup' EXIT
+
+pulseaudio -D --exit-idle-time=-1 --disallow-exit --disable-shm=true -n \
+    --load="module-null-sink sink_name=test_sink" \
+    --load="module-native-protocol-unix" 2>"$work/pulse.log" || fail "PulseAudio did not start: $(cat "$work/pulse.log")"
+for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl set-default-sink test_sink
+
+# Context switches of all the game's threads: each is a wake-up.
+wakeups() {
+    cat /proc/"$game_pid"/task/*/status | awk '/ctxt_switches/ { total += $2 } END { print total }'
+}
+
+start_one_word_game True
+xdotool key Return # Start Game
+sleep 1.2
+for _ in $(seq 10); do
+    xdotool type --delay 20 cat
+    xdotool key Return
+    sleep 0.5
+done
+click_control "$window" 465 246 100 20 # "End Game"
+# The last sound ends, and the sound server plays what it still holds.
+sleep 5
+before=$(wakeups)
+sleep 20
+woken=$(($(wakeups) - before))
+xdotool key ctrl+q
+wait_for_exit 10
+[ "$woken" -le 100 ] || fail "the idle game woke $woken times in 20 s"
+echo "the idle game woke $woken times in 20 s"
