@@ -63,8 +63,3 @@ bool LooksLikeWav(const QString &filePath)
             return false;
     }
 }
-
-extern "C" Q_DECL_EXPORT SoundLoader *glyphtrainCreateSoundLoader()
-{
-    return new SoundEffectLoader;
-}

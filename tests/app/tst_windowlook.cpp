@@ -10,6 +10,7 @@
 #include "help.h"
 #include "maintenance.h"
 #include "module1.h"
+#include "pagefetcher.h"
 #include "platform.h"
 #include "selftest.h"
 #include "testsupport.h"
@@ -206,7 +207,6 @@ void tst_WindowLook::init()
 void tst_WindowLook::cleanup()
 {
     TestSupport::resetProgram();
-    updateWindow::setHostForTests(QString());
     QApplication::setFont(desktopFont);
     QApplication::setPalette(desktopPalette);
     sounds.reset();
@@ -238,7 +238,8 @@ QStringList tst_WindowLook::updateMisfits()
     QTcpServer silent; // takes the request and never answers
     if (!silent.listen(QHostAddress::LocalHost))
         return {QStringLiteral("no local server")};
-    updateWindow::setHostForTests(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+    PageFetching::setNetworkStandIn(TestSupport::linkedNetwork());
+    updateWindow::setHostStandIn(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
     QStringList found;
     const auto inModal = [&found](const QString &state) {
         TestSupport::whenModalShows([&found, state](QWidget *modal) {

@@ -24,6 +24,7 @@ private slots:
     void unavailableSoundIsNotTriedAgain();
     void eachSoundPlaysItsFileOnlyWithSoundOn_data();
     void eachSoundPlaysItsFileOnlyWithSoundOn();
+    void missingBackEndPlaysNothing();
 };
 
 void tst_Sounds::cleanup()
@@ -103,6 +104,19 @@ void tst_Sounds::eachSoundPlaysItsFileOnlyWithSoundOn()
         Sounds::PlayIfSoundOn(sound);
     QCOMPARE(loader.opened, files);
     QCOMPARE(loader.played, files);
+}
+
+// Without its sound back end (this test lies away from the modules, as an
+// executable copied alone does), every sound is silent, as one whose file is
+// missing: no message, and the game goes on.
+void tst_Sounds::missingBackEndPlaysNothing()
+{
+    Module1::SoundFlag = true;
+    for (auto sound : {Sounds::OK3, Sounds::Laser, Sounds::Microwave}) {
+        Sounds::PlayIfSoundOn(sound);
+        QVERIFY(!sound());
+    }
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(tst_Sounds)

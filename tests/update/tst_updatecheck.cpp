@@ -3,6 +3,7 @@
 // code, and every way of giving up the request, so that nothing reaches a
 // closed window; bad answers from the server neither crash nor hang.
 #include "checkrunner.h"
+#include "pagefetcher.h"
 #include "platform.h"
 #include "selftest.h"
 #include "testsupport.h"
@@ -84,6 +85,7 @@ private slots:
     void oversizedRepliesAreGivenUp();
     void offerFitsTheScreen_data();
     void offerFitsTheScreen();
+    void missingBackEndIsTold();
 
 private:
     void verifyCheckOver(const CheckRun &run);
@@ -95,12 +97,12 @@ void tst_UpdateCheck::init()
 {
     server = std::make_unique<CannedServer>();
     QVERIFY(server->isListening());
-    updateWindow::setHostForTests(server->address());
+    PageFetching::setNetworkStandIn(TestSupport::linkedNetwork());
+    updateWindow::setHostStandIn(server->address());
 }
 
 void tst_UpdateCheck::cleanup()
 {
-    updateWindow::setHostForTests(QString());
     TestSupport::resetProgram();
     server.reset();
 }
@@ -256,7 +258,7 @@ void tst_UpdateCheck::errorReportsItsCode()
     if (refused) {
         const QString address = server->address();
         server->close();
-        updateWindow::setHostForTests(address);
+        updateWindow::setHostStandIn(address);
     }
 
     const CheckRun run = runCheck();
@@ -428,6 +430,26 @@ void tst_UpdateCheck::offerFitsTheScreen()
     QVERIFY2(box.size.width() <= std::min(1024, screen.width()) && box.size.height() <= std::min(768, screen.height()),
              qPrintable(QStringLiteral("%1 x %2").arg(box.size.width()).arg(box.size.height())));
     QVERIFY(box.buttonsInside);
+}
+
+// Without its network back end (this test lies away from the modules, as an
+// executable copied alone does), the check asks nothing of the server and
+// tells the player what is missing: no error code, no "try again later".
+void tst_UpdateCheck::missingBackEndIsTold()
+{
+    PageFetching::setNetworkStandIn(nullptr);
+
+    const CheckRun run = runCheck();
+
+    verifyCheckOver(run);
+    QVERIFY(server->requestLines.isEmpty());
+    QCOMPARE(run.boxes.size(), 1);
+    const ShownBox &box = run.boxes.first();
+    QCOMPARE(box.text, QStringLiteral("Glyphtrain cannot check for updates: its network part could not be loaded."));
+    QVERIFY2(box.informativeText.startsWith(QStringLiteral("glyphtrain_network is missing")),
+             qPrintable(box.informativeText));
+    QCOMPARE(box.buttons, QStringList{"OK"});
+    QVERIFY(box.plainText);
 }
 
 QTEST_MAIN(tst_UpdateCheck)
