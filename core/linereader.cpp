@@ -50,37 +50,6 @@ LineReader::LineReader(QIODevice *device, qsizetype maxLineBytes, Keep keep)
 
 LineReader::LineReader(const QByteArray &text) : buffer(text), end(text.size()), atEnd(true) {}
 
-bool LineReader::next(QByteArrayView *line)
-{
-    while (!failure) {
-        const char *const text = buffer.constData();
-        qsizetype i = scanned;
-        while (i < end && !IsLineEnd(text[i]))
-            ++i;
-        if (i - position > maxLineBytes) {
-            failure = true;
-            break;
-        }
-        // A CR last in what was read may be the first half of a CR LF.
-        const bool complete = i < end && (text[i] == '\n' || i + 1 < end || atEnd);
-        if (complete || (atEnd && position < end)) {
-            *line = QByteArrayView(text + position, i - position);
-            start = position;
-            position = i < end && text[i] == '\r' && i + 1 < end && text[i + 1] == '\n' ? i + 2 : i + 1;
-            position = std::min(position, end);
-            scanned = position;
-            return true;
-        }
-        scanned = i;
-        if (atEnd)
-            break;
-        failure = !fill();
-    }
-    *line = QByteArrayView();
-    start = end;
-    return false;
-}
-
 bool LineReader::fill()
 {
     if (keep == LineOnly && position > 0) {
@@ -101,7 +70,7 @@ bool LineReader::fill()
 
 QByteArray LineReader::takeText(qsizetype length)
 {
-    buffer.resize(length);
+    buffer.resize(std::min(length, end));
     buffer.squeeze();
     return std::move(buffer);
 }
