@@ -1,13 +1,10 @@
-// The game's own start-up, exactly as main() runs it, ending as soon as the
-// main window has been shown.
-#include "quitwhenshown.h"
+// The game's own start-up, exactly as main() runs it, timed offscreen from its
+// exec to its main window's first map and first frame (firstframe.h).
+#include "firstframe.h"
 #include "startup.h"
-
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    QuitWhenShown quit;
+    FirstFrameApplication application(argc, argv, QStringLiteral("Glyphtrain"));
     return RunProgram(application);
 }

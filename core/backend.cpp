@@ -4,15 +4,41 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPluginLoader>
 
-QFunctionPointer ResolveBackEnd(const char *moduleName, const char *entryPoint)
+QStringList BackEndFolders()
 {
     const QDir executableDir(QCoreApplication::applicationDirPath());
-    for (const QString &folder : {executableDir.filePath(QLatin1String(BackEndFolder)), executableDir.path()}) {
-        QLibrary module(QDir(folder).filePath(QLatin1String(moduleName)));
-        if (QFunctionPointer resolved = module.resolve(entryPoint))
-            return resolved;
+    return {QDir::cleanPath(executableDir.filePath(QLatin1String(BackEndFolder))), executableDir.path()};
+}
+
+QObject *LoadModule(const QStringList &folders, const QString &moduleName, QString *error)
+{
+    for (const QString &folder : folders) {
+        // The loader adds the platform's file name suffix; no file name when
+        // there is no such file.
+        QPluginLoader module(QDir(folder).filePath(moduleName));
+        if (module.fileName().isEmpty())
+            continue;
+        if (QObject *root = module.instance())
+            return root;
+        *error = QStringLiteral("%1 cannot be loaded: %2")
+                     .arg(QDir::toNativeSeparators(module.fileName()), module.errorString());
+        return nullptr;
     }
+    *error = QStringLiteral("%1 is missing: it is in none of %2.")
+                 .arg(moduleName, QDir::toNativeSeparators(folders.join(QStringLiteral(", "))));
     return nullptr;
+}
+
+void TellMissingBackEnd(QWidget *parent, const QString &text, const QString &why)
+{
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, parent);
+    box.setInformativeText(why);
+    // A path may hold anything: nothing in it is rendered.
+    for (QLabel *label : box.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    box.exec();
 }

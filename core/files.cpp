@@ -40,13 +40,16 @@ bool ReadTextLines(const QString &path, QStringList *lines, qsizetype maxLines)
     QFile file(path);
     if (!OpenRegularFile(&file))
         return false;
+    if (maxLines <= 0)
+        return true;
     LineReader reader(&file, MaxLineBytes);
-    QByteArrayView line;
-    while (lines->size() < maxLines && reader.next(&line))
+    const bool read = reader.read([lines, maxLines](QByteArrayView line, qsizetype) {
         lines->append(QString::fromUtf8(line));
-    if (reader.failed())
+        return lines->size() < maxLines;
+    });
+    if (!read)
         lines->clear();
-    return !reader.failed();
+    return read;
 }
 
 LoadedLines LoadTextLines(const QString &path, qsizetype maxLines, const QStringList &defaults)

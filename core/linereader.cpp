@@ -5,12 +5,35 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // What a line-by-line read takes at a time.
 constexpr qsizetype BlockBytes = 64 * 1024;
 // The largest first read of a kept text: the size a device tells may be wrong.
 constexpr qint64 FirstReadBytes = 1024 * 1024;
+
+// Maps the whole pages of a new buffer at once where the system can: a page
+// first touched on its own costs much more, above all in a virtual machine,
+// and the word list is read before the game's first frame.
+void mapPages(QByteArray &buffer)
+{
+#ifdef Q_OS_LINUX
+    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr data = quintptr(buffer.data());
+    const quintptr first = (data + page - 1) & ~(page - 1);
+    const quintptr last = (data + buffer.size()) & ~(page - 1);
+    // An older kernel refuses; the pages are then touched one by one.
+    if (last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(buffer);
+#endif
+}
 
 } // namespace
 
@@ -21,40 +44,11 @@ LineReader::LineReader(QIODevice *device, qsizetype maxLineBytes, Keep keep)
     // whether it has grown; past that the buffer doubles.
     const qsizetype first = keep == WholeText ? std::clamp<qint64>(device->size(), 0, FirstReadBytes) + 1 : BlockBytes;
     buffer.resize(first);
+    if (keep == WholeText)
+        mapPages(buffer);
 }
 
 LineReader::LineReader(const QByteArray &text) : buffer(text), end(text.size()), atEnd(true) {}
-
-bool LineReader::next(QByteArrayView *line)
-{
-    while (!failure) {
-        const char *const text = buffer.constData();
-        qsizetype i = scanned;
-        while (i < end && !IsLineEnd(text[i]))
-            ++i;
-        if (i - position > maxLineBytes) {
-            failure = true;
-            break;
-        }
-        // A CR last in what was read may be the first half of a CR LF.
-        const bool complete = i < end && (text[i] == '\n' || i + 1 < end || atEnd);
-        if (complete || (atEnd && position < end)) {
-            *line = QByteArrayView(text + position, i - position);
-            start = position;
-            position = i < end && text[i] == '\r' && i + 1 < end && text[i + 1] == '\n' ? i + 2 : i + 1;
-            position = std::min(position, end);
-            scanned = position;
-            return true;
-        }
-        scanned = i;
-        if (atEnd)
-            break;
-        failure = !fill();
-    }
-    *line = QByteArrayView();
-    start = end;
-    return false;
-}
 
 bool LineReader::fill()
 {
@@ -76,7 +70,7 @@ bool LineReader::fill()
 
 QByteArray LineReader::takeText(qsizetype length)
 {
-    buffer.resize(length);
+    buffer.resize(std::min(length, end));
     buffer.squeeze();
     return std::move(buffer);
 }

@@ -29,16 +29,15 @@ public:
     // The lines of `text`, read where it lies.
     explicit LineReader(const QByteArray &text);
 
-    // The next line without its line end, valid until the next call. False at
-    // the end, and on a read error or a line that is too long, which failed()
-    // then tells.
-    bool next(QByteArrayView *line);
-    bool failed() const { return failure; }
+    // Gives each line to `take` as take(line, start): the line without its
+    // line end, valid during the call, and where it starts in the text (in a
+    // kept text). `take` returns false to stop. False on a read error or a
+    // line that is too long.
+    template <typename Take>
+    bool read(Take take);
 
-    // Where the line last given starts in the text, or its end once next()
-    // has said there is no more. Kept texts only.
-    qsizetype lineStart() const { return start; }
-    // The first `length` bytes of a kept text; the reader is done with it.
+    // The first `length` bytes of a kept text, at most all that was read; the
+    // reader is done with it.
     QByteArray takeText(qsizetype length);
 
 private:
@@ -50,8 +49,44 @@ private:
     QByteArray buffer;
     qsizetype end = 0;      // bytes read into the buffer
     qsizetype position = 0; // where the next line starts
-    qsizetype scanned = 0;  // how far from `position` no line end was found
-    qsizetype start = 0;
+    qsizetype scanned = 0;  // up to where that line holds no line end
     bool atEnd = false;
-    bool failure = false;
 };
+
+template <typename Take>
+bool LineReader::read(Take take)
+{
+    // In locals while the loop runs, which `take` cannot reach.
+    qsizetype from = position;
+    qsizetype i = scanned;
+    for (;;) {
+        const char *const text = buffer.constData();
+        const qsizetype size = end;
+        while (i < size && !IsLineEnd(text[i]))
+            ++i;
+        if (i - from > maxLineBytes)
+            return false;
+        // A CR last in what was read may be the first half of a CR LF.
+        const bool complete = i < size && (text[i] == '\n' || i + 1 < size || atEnd);
+        if (complete || (atEnd && from < size)) {
+            const qsizetype start = from;
+            from = i == size ? size : i + 1 + (text[i] == '\r' && i + 1 < size && text[i + 1] == '\n');
+            const QByteArrayView line(text + start, i - start);
+            i = from;
+            if (!take(line, start)) {
+                position = scanned = from;
+                return true;
+            }
+        } else if (atEnd) {
+            position = scanned = from;
+            return true;
+        } else {
+            position = from;
+            scanned = i;
+            if (!fill())
+                return false;
+            from = position;
+            i = scanned;
+        }
+    }
+}

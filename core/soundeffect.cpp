@@ -61,8 +61,3 @@ std::optional<std::chrono::milliseconds> WavLength(const QString &filePath)
             return std::nullopt;
     }
 }
-
-extern "C" Q_DECL_EXPORT SoundLoader *glyphtrainCreateSoundLoader()
-{
-    return new SoundEffectLoader;
-}

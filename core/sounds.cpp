@@ -8,31 +8,17 @@
 
 namespace {
 
-// Loads the sound back end on the first sound of the run. When it cannot be
-// loaded, every sound stays silent.
-class SoundBackEnd : public SoundLoader
+SoundLoader *playerStandIn = nullptr;
+
+// A sound back end that cannot be loaded leaves every sound silent, as a
+// missing file does.
+SoundLoader *player()
 {
-public:
-    std::unique_ptr<Sound> OpenAsSound(const QString &filePath) override
-    {
-        if (!tried) {
-            tried = true;
-            load();
-        }
-        return real ? real->OpenAsSound(filePath) : nullptr;
-    }
-
-private:
-    void load()
-    {
-        if (auto create = reinterpret_cast<CreateSoundLoader *>(
-                ResolveBackEnd("glyphtrain_soundeffect", CreateSoundLoaderSymbol)))
-            real.reset(create());
-    }
-
-    bool tried = false;
-    std::unique_ptr<SoundLoader> real;
-};
+    if (playerStandIn)
+        return playerStandIn;
+    static BackEnd<SoundLoader> backEnd("glyphtrain_soundeffect");
+    return backEnd.get();
+}
 
 struct CachedSound
 {
@@ -47,16 +33,15 @@ CachedSound ok3{"OK3.wav"};
 CachedSound laser{"Laser.wav"};
 CachedSound microwave{"Microwave.wav"};
 
-SoundBackEnd backEnd;
-SoundLoader *loader = &backEnd;
-
 Sound *get(CachedSound &sound)
 {
     if (sound.loaded)
         return sound.permaSound.get();
     sound.loaded = true;
     const QString folder = ResourcesFolder();
-    if (!folder.isEmpty())
+    if (folder.isEmpty())
+        return nullptr;
+    if (SoundLoader *loader = player())
         sound.permaSound = loader->OpenAsSound(QDir(folder).filePath(QLatin1String(sound.fileName)));
     return sound.permaSound.get();
 }
@@ -88,9 +73,9 @@ void PlayIfSoundOn(Sound *(*sound)())
         loaded->Play();
 }
 
-void setLoader(SoundLoader *replacement)
+void setPlayerStandIn(SoundLoader *player)
 {
-    loader = replacement ? replacement : &backEnd;
+    playerStandIn = player;
 }
 
 void release()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -12,7 +13,9 @@ public:
     virtual void Play() = 0;
 };
 
-// Opens a sound file; no sound when the file is missing or is no sound.
+// Opens a sound file; no sound when the file is missing or is no sound. The
+// real loader is the sound back end (soundeffect.h), loaded with the first
+// sound: starting the game does not load the multimedia libraries.
 class SoundLoader
 {
 public:
@@ -20,11 +23,8 @@ public:
     virtual std::unique_ptr<Sound> OpenAsSound(const QString &filePath) = 0;
 };
 
-// The real loader lives in the sound back end, a module beside the program
-// (soundeffect.h) that is loaded with the first sound: starting the game does
-// not load the multimedia libraries. Its one entry point:
-using CreateSoundLoader = SoundLoader *();
-inline constexpr char CreateSoundLoaderSymbol[] = "glyphtrainCreateSoundLoader";
+#define GLYPHTRAIN_SOUND_LOADER_IID "glyphtrain.SoundLoader/1"
+Q_DECLARE_INTERFACE(SoundLoader, GLYPHTRAIN_SOUND_LOADER_IID)
 
 // The game's three sounds, each loaded from the resources folder on its first
 // use and kept for the run. Loading is tried once per run whatever its outcome:
@@ -38,9 +38,9 @@ Sound *Microwave();
 // Plays the sound only while sound is on; with sound off it is not even loaded.
 void PlayIfSoundOn(Sound *(*sound)());
 
-// Replaces the loader (tests count what is opened and played); nullptr brings
-// back the sound back end.
-void setLoader(SoundLoader *loader);
+// Opens and plays the sounds in place of the sound back end (tests count what
+// is opened and played); nullptr brings the back end back.
+void setPlayerStandIn(SoundLoader *player);
 
 // Drops the loaded sounds; the next use loads afresh, as in a new run.
 void release();

@@ -4,35 +4,28 @@
 #include "help.h"
 #include "windowregistry.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QPlainTextEdit>
 
-#include <memory>
-
 namespace {
 
-// Loads the printing back end on the first print. When it cannot be loaded,
-// every print ends as a cancelled one.
-HelpPrinter *backEnd()
-{
-    static const std::unique_ptr<HelpPrinter> loaded = [] {
-        auto create = reinterpret_cast<CreateHelpPrinter *>(
-            ResolveBackEnd("glyphtrain_printing", CreateHelpPrinterSymbol));
-        return std::unique_ptr<HelpPrinter>(create ? create() : nullptr);
-    }();
-    return loaded.get();
-}
+HelpPrinter *printerStandIn = nullptr;
 
-HelpPrinter *replacement = nullptr;
+BackEnd<HelpPrinter> &backEnd()
+{
+    static BackEnd<HelpPrinter> printing("glyphtrain_printing");
+    return printing;
+}
 
 } // namespace
 
 namespace HelpPrinting {
 
-void setPrinter(HelpPrinter *printer)
+void setPrinterStandIn(HelpPrinter *printer)
 {
-    replacement = printer;
+    printerStandIn = printer;
 }
 
 } // namespace HelpPrinting
@@ -44,8 +37,15 @@ void PrintHelpText()
     const QString timeStamp = locale.toString(now.time(), QLocale::ShortFormat) + QStringLiteral(", ")
                               + locale.toString(now.date(), QLocale::ShortFormat);
 
-    if (HelpPrinter *printer = replacement ? replacement : backEnd())
-        printer->Print([] { return Help::instance()->TextArea1->toPlainText(); }, timeStamp);
+    HelpPrinter *printer = printerStandIn ? printerStandIn : backEnd().get();
+    if (!printer) {
+        // Nothing was printed or cancelled: what the player has open stays.
+        TellMissingBackEnd(QApplication::activeWindow(),
+                           QStringLiteral("Glyphtrain cannot print the help: its printing part could not be loaded."),
+                           backEnd().error());
+        return;
+    }
+    printer->Print([] { return Help::instance()->TextArea1->toPlainText(); }, timeStamp);
 
     // Only an open window is closed: a cancelled print never makes one.
     if (Help *help = WindowRegistry::find<Help>())

@@ -122,7 +122,7 @@ void drawFooter(QPainter &g, qint32 pageNumber, const QString &timeStamp)
 
 namespace HelpPrinting {
 
-void setPrintDialog(PrintDialog dialog)
+void setPrintDialogStandIn(PrintDialog dialog)
 {
     printDialog = dialog ? std::move(dialog) : PrintDialog(systemPrintDialog);
 }
@@ -152,9 +152,4 @@ void PagePrinter::Print(const std::function<QString()> &text, const QString &tim
         }
         drawFooter(g, pageNumber, timeStamp);
     }
-}
-
-extern "C" Q_DECL_EXPORT HelpPrinter *glyphtrainCreateHelpPrinter()
-{
-    return new PagePrinter;
 }

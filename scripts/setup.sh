@@ -5,7 +5,7 @@ BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-de
                 fonts-dejavu-core fonts-urw-base35)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick poppler-utils sox pulseaudio pulseaudio-utils
                desktop-file-utils fonts-cantarell openbox)
-BENCH_PACKAGES=(hyperfine time xvfb dbus-daemon pkgconf libxcb1-dev libxcb-damage0-dev)
+BENCH_PACKAGES=(time xvfb dbus-daemon pkgconf libxcb1-dev libxcb-damage0-dev)
 # Only for the fuzz campaigns of tests/fuzz/run; ./test replays the corpora without them.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

@@ -1,4 +1,4 @@
-#include "pagefetcher.h"
+#include "httppagefetcher.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -8,8 +8,6 @@
 
 namespace {
 
-// The network back end: the page fetched with QNetworkAccessManager. Built as
-// a module of its own (glyphtrain_network), loaded by the first update check.
 class HttpPageFetcher : public PageFetcher
 {
 public:
@@ -93,7 +91,7 @@ private:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT PageFetcher *glyphtrainCreatePageFetcher()
+PageFetcher *HttpPageFetchers::NewFetcher()
 {
     return new HttpPageFetcher;
 }

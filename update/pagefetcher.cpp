@@ -2,56 +2,28 @@
 
 #include "backend.h"
 
-#include <QTimer>
-
-#include <utility>
-
 namespace {
 
-// QNetworkReply::UnknownNetworkError.
-constexpr qint32 NoNetworkBackEnd = 99;
-
-// Stands in for the network back end when it cannot be loaded.
-class FailingFetcher : public PageFetcher
-{
-public:
-    FailingFetcher()
-    {
-        answer.setSingleShot(true);
-        answer.callOnTimeout([this] { failed(NoNetworkBackEnd); });
-    }
-
-    void Get(const QString &, qint64, Received, Failed failed) override
-    {
-        this->failed = std::move(failed);
-        answer.start(0);
-    }
-
-    void GiveUp() override { answer.stop(); }
-
-private:
-    QTimer answer;
-    Failed failed;
-};
-
-CreatePageFetcher *creator = nullptr;
+PageFetcherFactory *networkStandIn = nullptr;
 
 } // namespace
 
 namespace PageFetching {
 
-PageFetcher *NewFetcher()
+PageFetcher *NewFetcher(QString *error)
 {
-    if (creator)
-        return creator();
-    static CreatePageFetcher *const backEnd = reinterpret_cast<CreatePageFetcher *>(
-        ResolveBackEnd("glyphtrain_network", CreatePageFetcherSymbol));
-    return backEnd ? backEnd() : new FailingFetcher;
+    if (networkStandIn)
+        return networkStandIn->NewFetcher();
+    static BackEnd<PageFetcherFactory> network("glyphtrain_network");
+    if (PageFetcherFactory *fetchers = network.get())
+        return fetchers->NewFetcher();
+    *error = network.error();
+    return nullptr;
 }
 
-void setCreator(CreatePageFetcher *create)
+void setNetworkStandIn(PageFetcherFactory *network)
 {
-    creator = create;
+    networkStandIn = network;
 }
 
 } // namespace PageFetching

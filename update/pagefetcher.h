@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -20,20 +21,27 @@ public:
     virtual void GiveUp() = 0;
 };
 
-// The real fetcher lives in the network back end, a module beside the program
-// (httppagefetcher.cpp) that is loaded by the first update check: starting the
-// game does not load the network libraries. Its one entry point:
-using CreatePageFetcher = PageFetcher *();
-inline constexpr char CreatePageFetcherSymbol[] = "glyphtrainCreatePageFetcher";
+// Makes fetchers. The real one is the network back end (httppagefetcher.h),
+// loaded by the first update check: starting the game does not load the
+// network libraries.
+class PageFetcherFactory
+{
+public:
+    virtual ~PageFetcherFactory() = default;
+    virtual PageFetcher *NewFetcher() = 0;
+};
+
+#define GLYPHTRAIN_PAGE_FETCHER_FACTORY_IID "glyphtrain.PageFetcherFactory/1"
+Q_DECLARE_INTERFACE(PageFetcherFactory, GLYPHTRAIN_PAGE_FETCHER_FACTORY_IID)
 
 namespace PageFetching {
 
-// A new fetcher from the network back end; when that cannot be loaded, one
-// whose every fetch fails.
-PageFetcher *NewFetcher();
+// A new fetcher from the network back end; nullptr when that cannot be
+// loaded, and `error` then says why.
+PageFetcher *NewFetcher(QString *error);
 
-// Replaces the back end's entry point (tests link the back end in); nullptr
-// brings back the module.
-void setCreator(CreatePageFetcher *create);
+// Makes the fetchers in place of the network back end (tests link the back
+// end in); nullptr brings the back end back.
+void setNetworkStandIn(PageFetcherFactory *network);
 
 } // namespace PageFetching

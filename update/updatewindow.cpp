@@ -1,5 +1,6 @@
 #include "updatewindow.h"
 
+#include "backend.h"
 #include "controls.h"
 #include "pagefetcher.h"
 #include "platform.h"
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -18,11 +20,11 @@
 
 namespace {
 
-QString hostForTests;
+QString hostStandIn;
 
 QString updateHost()
 {
-    return hostForTests.isEmpty() ? QString::fromLatin1(MakerAddresses::Host) : hostForTests;
+    return hostStandIn.isEmpty() ? QString::fromLatin1(MakerAddresses::Host) : hostStandIn;
 }
 
 // A message box with one button that waits until it is dismissed.
@@ -79,7 +81,7 @@ updateWindow::updateWindow()
     ProgressBar1 = place(new QProgressBar(this), "ProgressBar1", {20, 46, 260, 12});
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    hp.reset(PageFetching::NewFetcher());
+    hp.reset(PageFetching::NewFetcher(&networkMissing));
     PushButton1 = button(this, "PushButton1", {208, 80, 72, 20}, QStringLiteral("Cancel"));
     // Return presses it as the default button, Escape as the cancel button.
     PushButton1->setDefault(true);
@@ -89,18 +91,37 @@ updateWindow::updateWindow()
 
 updateWindow::~updateWindow() = default;
 
-void updateWindow::setHostForTests(const QString &hostAndPort)
+void updateWindow::setHostStandIn(const QString &hostAndPort)
 {
-    hostForTests = hostAndPort;
+    hostStandIn = hostAndPort;
 }
 
 void updateWindow::Event_Open()
 {
     ProgressBar1->setMaximum(0);
-    hp->Get(QStringLiteral("http://%1/Updates/glyphtrain.xml").arg(updateHost()), UpdateDocument::MaxDocumentBytes,
-            [this](const QByteArray &page) { hp_PageReceived(QString::fromUtf8(page)); },
-            [this](qint32 code) { hp_Error(code); });
+    if (hp) {
+        hp->Get(QStringLiteral("http://%1/Updates/glyphtrain.xml").arg(updateHost()),
+                UpdateDocument::MaxDocumentBytes,
+                [this](const QByteArray &page) { hp_PageReceived(QString::fromUtf8(page)); },
+                [this](qint32 code) { hp_Error(code); });
+    } else {
+        // Told from the event loop, as an answer would come, once the window
+        // shows.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                tellNetworkMissing();
+        });
+    }
     selfTest::closeIfOpen();
+}
+
+// No communication was tried: trying again later would not help.
+void updateWindow::tellNetworkMissing()
+{
+    TellMissingBackEnd(this,
+                       QStringLiteral("Glyphtrain cannot check for updates: its network part could not be loaded."),
+                       networkMissing);
+    Close();
 }
 
 void updateWindow::hp_PageReceived(const QString &content)
@@ -189,6 +210,7 @@ void updateWindow::PushButton1_Action()
 
 void updateWindow::done(int result)
 {
-    hp->GiveUp();
+    if (hp)
+        hp->GiveUp();
     SingleWindow::done(result);
 }

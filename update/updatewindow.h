@@ -23,9 +23,9 @@ public:
     ~updateWindow() override;
     static updateWindow *instance() { return windowInstance<updateWindow>(); }
 
-    // Where tests serve the update document ("127.0.0.1:port"); "" goes back
-    // to the maker's host.
-    static void setHostForTests(const QString &hostAndPort);
+    // Where tests serve the update document ("127.0.0.1:port") in place of
+    // the maker's host; "" brings the maker's host back.
+    static void setHostStandIn(const QString &hostAndPort);
 
     QLabel *StaticText1;
     QProgressBar *ProgressBar1;
@@ -42,4 +42,10 @@ public:
     // Every way of closing the window ends here (Cancel, the close box,
     // Escape), so the request is given up whichever it was.
     void done(int result) override;
+
+private:
+    void tellNetworkMissing();
+
+    // Why there is no fetcher, when the network back end cannot be loaded.
+    QString networkMissing;
 };

@@ -4,19 +4,43 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
-// Where each row of `reader`'s lines starts, up to the first empty line.
+// Where each of `reader`'s lines starts, up to the first empty line, and in
+// `listEnd` where that line starts (past any text when there is none).
 template <typename EachRow>
-bool takeRows(LineReader &reader, QList<quint32> *starts, const EachRow &eachRow)
+bool takeRows(LineReader &reader, QList<quint32> *starts, qsizetype *listEnd, const EachRow &eachRow)
 {
-    QByteArrayView line;
-    while (reader.next(&line) && !line.isEmpty()) {
-        starts->append(quint32(reader.lineStart()));
+    *listEnd = std::numeric_limits<qsizetype>::max();
+    // Row starts join the list a batch at a time: appending them one by one
+    // costs as much as finding them.
+    constexpr qsizetype BatchSize = 1024;
+    quint32 batch[BatchSize];
+    qsizetype batched = 0;
+    const auto flush = [starts, &batch, &batched] {
+        // An empty list has no storage to copy into, not even nothing.
+        if (batched == 0)
+            return;
+        const qsizetype before = starts->size();
+        starts->resize(before + batched);
+        std::copy_n(batch, batched, starts->data() + before);
+        batched = 0;
+    };
+    const bool read = reader.read([&](QByteArrayView line, qsizetype start) {
+        if (line.isEmpty()) {
+            *listEnd = start;
+            return false;
+        }
+        if (batched == BatchSize)
+            flush();
+        batch[batched++] = quint32(start);
         eachRow();
-    }
-    return !reader.failed();
+        return true;
+    });
+    flush();
+    return read;
 }
 
 } // namespace
@@ -26,7 +50,8 @@ WordRows WordRows::fromLines(const QByteArray &text, const std::function<void()>
     WordRows rows;
     rows.text = text;
     LineReader reader(text);
-    takeRows(reader, &rows.starts, [&eachRow] {
+    qsizetype listEnd;
+    takeRows(reader, &rows.starts, &listEnd, [&eachRow] {
         if (eachRow)
             eachRow();
     });
@@ -37,10 +62,11 @@ bool WordRows::read(QIODevice *device, qsizetype maxLineBytes, WordRows *rows)
 {
     LineReader reader(device, maxLineBytes, LineReader::WholeText);
     QList<quint32> starts;
-    if (!takeRows(reader, &starts, [] {}))
+    qsizetype listEnd;
+    if (!takeRows(reader, &starts, &listEnd, [] {}))
         return false;
     // Nothing after the list's end is kept.
-    rows->text = reader.takeText(reader.lineStart());
+    rows->text = reader.takeText(listEnd);
     rows->starts = std::move(starts);
     return true;
 }

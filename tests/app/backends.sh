@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starting the game loads neither the multimedia, the network nor the printing
 # libraries: each sits behind a back-end module, installed in lib/glyphtrain
-# with its entry point and every symbol it needs resolved.
+# as a Qt plugin with every symbol it needs resolved. (Which interface each
+# gives, and what a broken one does: tst_backends.)
 # Usage: backends.sh <build dir>
 set -u
 build=$1
@@ -19,17 +20,14 @@ for game in "$build/glyphtrain" "$work/bin/glyphtrain"; do
     fi
 done
 
-for module in glyphtrain_soundeffect:glyphtrainCreateSoundLoader \
-              glyphtrain_network:glyphtrainCreatePageFetcher \
-              glyphtrain_printing:glyphtrainCreateHelpPrinter; do
-    file="$libdir/${module%%:*}.so"
-    entry=${module##*:}
+for module in glyphtrain_soundeffect glyphtrain_network glyphtrain_printing; do
+    file="$libdir/$module.so"
     if [ ! -f "$file" ]; then
         echo "FAIL: $file is not installed"
         failed=1
         continue
     fi
-    nm -D --defined-only "$file" | grep -q " T $entry\$" || { echo "FAIL: $file lacks $entry"; failed=1; }
+    nm -D --defined-only "$file" | grep -q " T qt_plugin_instance\$" || { echo "FAIL: $file is no Qt plugin"; failed=1; }
     unresolved=$(ldd -r "$file" 2>&1 | grep -i -E 'undefined symbol|not found')
     [ -z "$unresolved" ] || { echo "FAIL: $file: $unresolved"; failed=1; }
 done

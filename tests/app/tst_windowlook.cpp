@@ -17,6 +17,7 @@
 #include "help.h"
 #include "maintenance.h"
 #include "module1.h"
+#include "pagefetcher.h"
 #include "platform.h"
 #include "savenotice.h"
 #include "selftest.h"
@@ -360,7 +361,6 @@ void tst_WindowLook::init()
 void tst_WindowLook::cleanup()
 {
     TestSupport::resetProgram();
-    updateWindow::setHostForTests(QString());
     QApplication::setFont(desktopFont);
     QApplication::setPalette(desktopPalette);
     sounds.reset();
@@ -447,7 +447,8 @@ QStringList tst_WindowLook::updateWindows(const WindowCheck &check)
     QTcpServer silent; // takes the request and never answers
     if (!silent.listen(QHostAddress::LocalHost))
         return {QStringLiteral("no local server")};
-    updateWindow::setHostForTests(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+    PageFetching::setNetworkStandIn(TestSupport::linkedNetwork());
+    updateWindow::setHostStandIn(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
     QStringList found;
     const auto inModal = [&found, &check](const QString &state) {
         TestSupport::whenModalShows([&found, &check, state](QWidget *modal) {

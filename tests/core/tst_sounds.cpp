@@ -27,6 +27,7 @@ private slots:
     void wavLengthIsTheSoundsLength_data();
     void wavLengthIsTheSoundsLength();
     void effectStopsOnceItsSoundIsOut();
+    void missingBackEndPlaysNothing();
 };
 
 void tst_Sounds::cleanup()
@@ -140,6 +141,19 @@ void tst_Sounds::effectStopsOnceItsSoundIsOut()
     effect->Play();
     QTRY_VERIFY(effect->isPlaying());
     QTRY_VERIFY_WITH_TIMEOUT(!effect->isPlaying(), (WavLength(path).value() + SoundEffect::OutputDelay).count() + 4000);
+}
+
+// Without its sound back end (this test lies away from the modules, as an
+// executable copied alone does), every sound is silent, as one whose file is
+// missing: no message, and the game goes on.
+void tst_Sounds::missingBackEndPlaysNothing()
+{
+    Module1::SoundFlag = true;
+    for (auto sound : {Sounds::OK3, Sounds::Laser, Sounds::Microwave}) {
+        Sounds::PlayIfSoundOn(sound);
+        QVERIFY(!sound());
+    }
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(tst_Sounds)

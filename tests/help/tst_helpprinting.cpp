@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
@@ -158,6 +159,7 @@ private slots:
     void printHelpRunsOneHandlerAndClosesHelp();
     void printedPages_data();
     void printedPages();
+    void missingBackEndIsToldAndHelpStays();
 
 private:
     // The print dialog: counts its showings, notes whether a Help window was
@@ -184,11 +186,12 @@ void tst_HelpPrinting::init()
     pdf = folder->filePath(QStringLiteral("help.pdf"));
     dialogs = 0;
     helpOpenAtDialog = false;
+    // The printing back end linked into the tests, asking the test's dialog.
+    HelpPrinting::setPrinterStandIn(TestSupport::linkedPrinter());
 }
 
 void tst_HelpPrinting::cleanup()
 {
-    HelpPrinting::setPrintDialog(nullptr);
     TestSupport::resetProgram();
     app.reset();
     folder.reset();
@@ -197,7 +200,7 @@ void tst_HelpPrinting::cleanup()
 
 void tst_HelpPrinting::answerPrintDialog(bool confirm)
 {
-    HelpPrinting::setPrintDialog([this, confirm]() -> std::unique_ptr<QPrinter> {
+    HelpPrinting::setPrintDialogStandIn([this, confirm]() -> std::unique_ptr<QPrinter> {
         ++dialogs;
         helpOpenAtDialog = openHelp() != nullptr;
         if (!confirm)
@@ -346,6 +349,38 @@ void tst_HelpPrinting::printedPages()
         QCOMPARE(body.join(u' '), source.simplified());
     else
         QCOMPARE(body.join(QString()), source.simplified().remove(u' '));
+}
+
+// Without its printing back end (this test lies away from the modules, as an
+// executable copied alone does), Print Help tells the player what is missing
+// and the Help window stays open with the text as the player left it.
+void tst_HelpPrinting::missingBackEndIsToldAndHelpStays()
+{
+    HelpPrinting::setPrinterStandIn(nullptr);
+    Help *help = Help::instance();
+    const QString edited = QStringLiteral("Edited, and kept.");
+    help->TextArea1->setPlainText(edited);
+    help->Show();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+
+    QString told;
+    QString why;
+    TestSupport::ModalWatchdog watchdog;
+    TestSupport::whenModalShows([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        told = box->text();
+        why = box->informativeText();
+        box->accept();
+    });
+    QTest::keyClick(help, Qt::Key_P, Qt::ControlModifier);
+
+    QCOMPARE(told, QStringLiteral("Glyphtrain cannot print the help: its printing part could not be loaded."));
+    QVERIFY2(why.startsWith(QStringLiteral("glyphtrain_printing is missing")), qPrintable(why));
+    QCOMPARE(WindowRegistry::find<Help>(), help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->TextArea1->toPlainText(), edited);
+    QVERIFY(!QFile::exists(pdf));
 }
 
 QTEST_MAIN(tst_HelpPrinting)

@@ -1,8 +1,12 @@
 #include "testsupport.h"
 
+#include "helpprinting.h"
+#include "httppagefetcher.h"
 #include "menubar1.h"
 #include "module1.h"
+#include "pageprinter.h"
 #include "startup.h"
+#include "updatewindow.h"
 #include "windowregistry.h"
 
 #include <QAbstractButton>
@@ -28,6 +32,24 @@ void resetProgram()
     // run and ended, which takes the request back.
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
+    // Every stand-in, in one place.
+    Sounds::setPlayerStandIn(nullptr);
+    HelpPrinting::setPrinterStandIn(nullptr);
+    HelpPrinting::setPrintDialogStandIn(nullptr);
+    PageFetching::setNetworkStandIn(nullptr);
+    updateWindow::setHostStandIn(QString());
+}
+
+PageFetcherFactory *linkedNetwork()
+{
+    static HttpPageFetchers network;
+    return &network;
+}
+
+HelpPrinter *linkedPrinter()
+{
+    static PagePrinter printer;
+    return &printer;
 }
 
 namespace {
@@ -48,13 +70,13 @@ private:
 RecordingSoundLoader::RecordingSoundLoader()
 {
     Sounds::release();
-    Sounds::setLoader(this);
+    Sounds::setPlayerStandIn(this);
 }
 
 RecordingSoundLoader::~RecordingSoundLoader()
 {
     Sounds::release();
-    Sounds::setLoader(nullptr);
+    Sounds::setPlayerStandIn(nullptr);
 }
 
 std::unique_ptr<Sound> RecordingSoundLoader::OpenAsSound(const QString &filePath)

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class HelpPrinter;
+class PageFetcherFactory;
 class QLabel;
 class QTimer;
 
@@ -18,10 +20,17 @@ namespace TestSupport {
 
 // The program as before start-up: no windows, the game state and the sounds
 // at their start values, no application handlers, the menu bars rebuilt on
-// next use, and no end of the event loop pending.
+// next use, no stand-in for any side effect, and no end of the event loop
+// pending.
 void resetProgram();
 
-// Stands in for the sound files: records each file opened and each play.
+// The network and printing back ends, linked into the tests: a test that
+// fetches or prints stands them in for the modules, which lie elsewhere.
+PageFetcherFactory *linkedNetwork();
+HelpPrinter *linkedPrinter();
+
+// Stands in for the sound player for as long as it lives: records each file
+// opened and each play.
 class RecordingSoundLoader : public SoundLoader
 {
 public:

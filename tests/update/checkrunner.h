@@ -22,7 +22,7 @@ class CannedServer : public QTcpServer
 public:
     CannedServer();
 
-    // "127.0.0.1:<port>", for updateWindow::setHostForTests.
+    // "127.0.0.1:<port>", for updateWindow::setHostStandIn.
     QString address() const;
 
     void answerWith(const QByteArray &raw);

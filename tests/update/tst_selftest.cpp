@@ -4,6 +4,7 @@
 // tst_menus.)
 #include "app.h"
 #include "checkrunner.h"
+#include "pagefetcher.h"
 #include "platform.h"
 #include "selftest.h"
 #include "testsupport.h"
@@ -25,7 +26,6 @@ private slots:
 
 void tst_SelfTest::cleanup()
 {
-    updateWindow::setHostForTests(QString());
     TestSupport::resetProgram();
 }
 
@@ -33,7 +33,8 @@ void tst_SelfTest::returnStartsTheCheck()
 {
     CannedServer server;
     server.answerWith(CannedServer::page(QByteArray()));
-    updateWindow::setHostForTests(server.address());
+    PageFetching::setNetworkStandIn(TestSupport::linkedNetwork());
+    updateWindow::setHostStandIn(server.address());
     App app;
     selfTest *first = selfTest::instance();
     QVERIFY(first->PushButton1->isDefault());

@@ -3,6 +3,7 @@
 // code, and every way of giving up the request, so that nothing reaches a
 // closed window; bad answers from the server neither crash nor hang.
 #include "checkrunner.h"
+#include "pagefetcher.h"
 #include "platform.h"
 #include "selftest.h"
 #include "testsupport.h"
@@ -88,6 +89,7 @@ private slots:
     void offerFitsTheScreen_data();
     void offerFitsTheScreen();
     void shownTextCountsEveryBreakOfQtsLayout();
+    void missingBackEndIsTold();
 
 private:
     void verifyCheckOver(const CheckRun &run);
@@ -99,12 +101,12 @@ void tst_UpdateCheck::init()
 {
     server = std::make_unique<CannedServer>();
     QVERIFY(server->isListening());
-    updateWindow::setHostForTests(server->address());
+    PageFetching::setNetworkStandIn(TestSupport::linkedNetwork());
+    updateWindow::setHostStandIn(server->address());
 }
 
 void tst_UpdateCheck::cleanup()
 {
-    updateWindow::setHostForTests(QString());
     TestSupport::resetProgram();
     server.reset();
 }
@@ -260,7 +262,7 @@ void tst_UpdateCheck::errorReportsItsCode()
     if (refused) {
         const QString address = server->address();
         server->close();
-        updateWindow::setHostForTests(address);
+        updateWindow::setHostStandIn(address);
     }
 
     const CheckRun run = runCheck();
@@ -470,6 +472,26 @@ void tst_UpdateCheck::shownTextCountsEveryBreakOfQtsLayout()
              qPrintable(QStringLiteral("the shown text counts more breaks than Qt's %1").arg(lines - 1)));
     QVERIFY2(UpdateDocument::shownText(text, lines - 1, text.size()) != text,
              qPrintable(QStringLiteral("the shown text counts fewer breaks than Qt's %1").arg(lines - 1)));
+}
+
+// Without its network back end (this test lies away from the modules, as an
+// executable copied alone does), the check asks nothing of the server and
+// tells the player what is missing: no error code, no "try again later".
+void tst_UpdateCheck::missingBackEndIsTold()
+{
+    PageFetching::setNetworkStandIn(nullptr);
+
+    const CheckRun run = runCheck();
+
+    verifyCheckOver(run);
+    QVERIFY(server->requestLines.isEmpty());
+    QCOMPARE(run.boxes.size(), 1);
+    const ShownBox &box = run.boxes.first();
+    QCOMPARE(box.text, QStringLiteral("Glyphtrain cannot check for updates: its network part could not be loaded."));
+    QVERIFY2(box.informativeText.startsWith(QStringLiteral("glyphtrain_network is missing")),
+             qPrintable(box.informativeText));
+    QCOMPARE(box.buttons, QStringList{"OK"});
+    QVERIFY(box.plainText);
 }
 
 QTEST_MAIN(tst_UpdateCheck)
