@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QStandardPaths>
-#include <QWidget>
 
 namespace {
 
@@ -70,10 +69,3 @@ void OneGame::listen()
     connect(watcher, &QFileSystemWatcher::fileChanged, this, &OneGame::wanted);
 }
 
-void BringToFront(QWidget *window)
-{
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}

@@ -5,7 +5,6 @@
 #include <QString>
 
 class QFileSystemWatcher;
-class QWidget;
 
 // One running game per Preferences folder: two games on one folder would each
 // save the scores from their own table and wipe what the other one added. The
@@ -41,7 +40,3 @@ private:
     QLockFile lock;
     QFileSystemWatcher *watcher = nullptr;
 };
-
-// Brings the window to the front: out of the dock or the taskbar, raised and
-// active.
-void BringToFront(QWidget *window);

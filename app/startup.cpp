@@ -89,7 +89,7 @@ int RunProgram(QApplication &application)
     App app;
     StartUp(app);
     oneGame.listen();
-    QObject::connect(&oneGame, &OneGame::wanted, [] { BringToFront(Window1::instance()); });
+    QObject::connect(&oneGame, &OneGame::wanted, [] { Window1::instance()->Show(); });
     const int status = application.exec();
     ShutDown();
     return status;

@@ -3,6 +3,7 @@
 // nothing; a lock left by a game that was killed does not keep the next one
 // out. Drives the real executable.
 #include "onegame.h"
+#include "singlewindow.h"
 #include "testsupport.h"
 
 #include <QDir>
