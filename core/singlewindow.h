@@ -39,6 +39,16 @@ public:
     // Shows the window and brings it to the front, out of the dock or the
     // taskbar if it was minimised.
     void Show() { BringToFront(this); }
+    // Shows the window in front of the others, as Show does, but leaves the
+    // keyboard where it is.
+    void ShowWithoutTheKeyboard()
+    {
+        this->setAttribute(Qt::WA_ShowWithoutActivating);
+        this->setWindowState(this->windowState() & ~Qt::WindowMinimized);
+        this->show();
+        this->raise();
+        this->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
     void Hide() { this->hide(); }
     void Close() { this->close(); }
 

@@ -13,6 +13,7 @@
 #include "platform.h"
 #include "selftest.h"
 #include "testsupport.h"
+#include "typingpause.h"
 #include "updatewindow.h"
 #include "window1.h"
 
@@ -280,7 +281,16 @@ void tst_WindowLook::everyTextFits()
 
     QStringList found = mainWindowMisfits();
     Module1::TotalPoints = 1234;
-    found += misfits(Congratulations::instance());
+    {
+        // What the name entry says while it waits for the keys to rest, and
+        // once it is ready.
+        TestSupport::TypingClock clock;
+        Congratulations *entry = Congratulations::instance();
+        entry->offerEntry(1234);
+        found += misfits(entry);
+        clock.advanceTo(TypingPause::RestMs);
+        found += misfits(entry);
+    }
     found += misfits(GameScores::instance());
     Maintenance *maintenance = Maintenance::instance();
     maintenance->Show();

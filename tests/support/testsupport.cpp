@@ -4,6 +4,7 @@
 #include "menubar1.h"
 #include "module1.h"
 #include "startup.h"
+#include "typingpause.h"
 #include "windowregistry.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <QWidget>
 
 #include <sys/stat.h>
+
+#include <algorithm>
 
 namespace TestSupport {
 
@@ -97,6 +100,25 @@ UrlRecorder::~UrlRecorder()
 void UrlRecorder::openUrl(const QUrl &url)
 {
     urls.append(url);
+}
+
+TypingClock::TypingClock()
+{
+    TypingPause::setClockForTests([this] { return time; });
+}
+
+TypingClock::~TypingClock()
+{
+    TypingPause::setClockForTests({});
+}
+
+void TypingClock::advanceTo(qint64 milliseconds)
+{
+    time = std::max(time, milliseconds);
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        for (TypingPause *wait : window->findChildren<TypingPause *>())
+            wait->check();
+    }
 }
 
 namespace {
