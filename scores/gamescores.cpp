@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -41,6 +42,8 @@ GameScores::GameScores()
     // Return, which follows typing and would open the cell that a typed letter
     // or Space has just selected.
     HighScores->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // Tab leaves the table for the buttons, as in any window.
+    HighScores->setTabKeyNavigation(false);
     // Only sortScores reorders rows: which entry is the tenth must not change
     // with a click on a heading.
     HighScores->horizontalHeader()->setSectionsClickable(false);
@@ -68,6 +71,17 @@ void GameScores::closeEvent(QCloseEvent *event)
         return;
     }
     SingleWindow::closeEvent(event);
+}
+
+// Escape hides the window, as "Hide Scores" does. A name being edited takes
+// its Escape itself, to drop the edit.
+void GameScores::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        HideScores_Action();
+        return;
+    }
+    SingleWindow::keyPressEvent(event);
 }
 
 // The two columns share the table's width 65 to 35, and ten rows fill its
