@@ -7,6 +7,7 @@
 #include "textfunctions.h"
 #include "typingpause.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -35,6 +36,23 @@ Congratulations::Congratulations()
     connect(NameField, &QLineEdit::textChanged, this, &Congratulations::NameField_TextChange);
     connect(Enter, &QPushButton::clicked, this, &Congratulations::Enter_Action);
     connect(keysRest, &TypingPause::paused, this, &Congratulations::becomeReady);
+    NameField->installEventFilter(this);
+    connect(NameField, &QLineEdit::returnPressed, this, [this] {
+        if (!ready())
+            NameField->selectAll();
+    });
+}
+
+// While the window waits, Return is the name field's own, not the default
+// button's.
+bool Congratulations::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == NameField && event->type() == QEvent::ShortcutOverride && !ready()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            event->accept();
+    }
+    return SingleWindow::eventFilter(watched, event);
 }
 
 void Congratulations::offerEntry(qint32 total)

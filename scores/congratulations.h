@@ -34,6 +34,8 @@ public:
     // be typing for the game when it shows: the field keeps every key, but
     // nothing is entered until the keys have rested and the window says it is
     // ready. Then the field's text is selected, to be replaced or entered.
+    // Return meanwhile enters nothing; as in the game's own field, the next
+    // key starts afresh.
     void offerEntry(qint32 total);
     bool ready() const;
 
@@ -41,6 +43,9 @@ public:
 
     static constexpr const char *WaitingText = "Pause your typing: Return enters nothing yet.";
     static constexpr const char *ReadyText = "Ready: type your name and press Return.";
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     // A game was entered and the High Scores window shows it.

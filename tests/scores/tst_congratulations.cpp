@@ -1,7 +1,8 @@
 // The name entry: no key the player was still typing for the game becomes a
 // name, and no key typed as a name is lost: the field keeps every key, while
-// the window says that nothing is entered until the keys have rested; then it
-// says it is ready and Return enters the name. Return enters the game only
+// the window says that nothing is entered until the keys have rested (a
+// Return meanwhile only lets the next key start afresh); then it says it is
+// ready and Return enters the name. Return enters the game only
 // once there is a name, "Enter" places the game in the High Scores table and
 // saves the new top ten, the name is offered again within the run, selected,
 // and the close box enters nothing.
@@ -151,12 +152,15 @@ void tst_Congratulations::keyTimings_data()
         << "Kim" << keysAt(900, "Sam\n", 900) << 3600 + 1500 << "Sam" << "" << "\n" << "Sam";
     QTest::newRow("game words typed 1 s apart after the end")
         << "Kim" << keysAt(0, "cat\n", 150) + keysAt(1450, "dog\n", 150) + keysAt(2900, "emu\n", 150)
-        << 3350 + 1500 << "catdogemu" << "" << "Ann\n" << "Ann";
+        << 3350 + 1500 << "emu" << "" << "Ann\n" << "Ann";
     QTest::newRow("a key held down through the end")
         << "Kim" << heldDown(0, 2000, u'e') << 1980 + 1500 << "eeeeeeeeee" << "" << "Ann\n" << "Ann";
     QTest::newRow("a typist who never pauses")
-        << "" << keysAt(0, QString("stone\n").repeated(10), 200) << 11800 + 1500 << "stonestone" << ""
+        << "" << keysAt(0, QString("stone\n").repeated(10), 200) << 11800 + 1500 << "stone" << ""
         << "Ann\n" << "Ann";
+    QTest::newRow("game keys on their way, then a name typed slowly")
+        << "Kim" << keysAt(0, "cat\n", 100) + keysAt(600, "Sam\n", 600) << 2400 + 1500 << "Sam" << "" << "\n"
+        << "Sam";
     QTest::newRow("a name typed at once")
         << "Kim" << keysAt(300, "Sam\n", 150) << 750 + 1500 << "Sam" << "" << "\n" << "Sam";
     QTest::newRow("the offered name, Return at once")
