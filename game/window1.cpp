@@ -330,8 +330,6 @@ void Window1::showState(GameState newState)
 void Window1::offerNextStep()
 {
     const Offer offer = ControlsIn(state).offer;
-    if (offer == Offer::Nothing)
-        return;
     QPushButton *next = offer == Offer::StartGame ? NewGame : NewTurn;
     if (offer == Offer::StartGame)
         setDefault(NewGame, true);

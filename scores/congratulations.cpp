@@ -14,7 +14,7 @@
 Congratulations::Congratulations()
 {
     setObjectName(QStringLiteral("Congratulations"));
-    // One line below the designed controls for what the window takes.
+    // A line more below the designed controls: what the window takes yet.
     setWindowSettings(QStringLiteral("Congratulations!"), 358, 120, CloseBox | MinimiseBox);
     defaultButtons = new DefaultButton(this);
     keysRest = new TypingPause(this);
