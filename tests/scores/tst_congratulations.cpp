@@ -2,10 +2,10 @@
 // name, and no key typed as a name is lost: the field keeps every key, while
 // the window says that nothing is entered until the keys have rested (a
 // Return meanwhile only lets the next key start afresh); then it says it is
-// ready and Return enters the name. Return enters the game only
-// once there is a name, "Enter" places the game in the High Scores table and
-// saves the new top ten, the name is offered again within the run, selected,
-// and the close box enters nothing.
+// ready and Return enters the name. Return enters the game only once there is
+// a name, "Enter" places the game in the High Scores table and saves the new
+// top ten, the name is offered again within the run, selected, and the close
+// box enters nothing.
 #include "congratulations.h"
 #include "gamescores.h"
 #include "module1.h"
