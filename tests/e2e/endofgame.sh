@@ -108,7 +108,7 @@ snapshot 555 207 50 20 "$work/total-over.png"
 [ "$(differing_pixels "$work/banner-idle.png" "$work/banner-over.png")" -gt 0 ] \
     || fail "the Game Over banner is gone a second after the game"
 [ "$(differing_pixels "$work/total-idle.png" "$work/total-over.png")" -gt 0 ] \
-    || { cat "$told_by_game"; cp "$work"/*.png /tmp/e2edbg/; import -window root /tmp/e2edbg/rootfail.png; fail "the game's total is gone a second after the game"; }
+    || fail "the game's total is gone a second after the game"
 wait_until_told "Keys rested" $((rested + 1))
 xdotool key Return
 wait_until_told "Start Game" 2
