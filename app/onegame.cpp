@@ -100,10 +100,3 @@ void OneGame::answer()
     emit wanted();
 }
 
-void BringToFront(QWidget *window)
-{
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}

@@ -6,7 +6,6 @@
 #include <chrono>
 
 class QFileSystemWatcher;
-class QWidget;
 
 // One running game per Preferences folder: two games on one folder would each
 // save the scores from their own table and wipe what the other one added.
@@ -53,7 +52,3 @@ private:
     int lockHandle = -1;
     QFileSystemWatcher *watcher = nullptr;
 };
-
-// Brings the window to the front: out of the dock or the taskbar, raised and
-// active.
-void BringToFront(QWidget *window);

@@ -26,6 +26,12 @@ inline qint32 Speed = 0;            // milliseconds between marquee steps
 inline QString Name;                // last name entered for a high score this run
 inline qint32 NoWords = 0;          // words in the word list
 
+// A turn runs: a game is on and the turn's seconds are not used up.
+inline bool TurnRuns()
+{
+    return NoTurn > 0 && Seconds > 0;
+}
+
 // Releases the texts and the random source in the order the program ends with.
 void release();
 

@@ -12,6 +12,16 @@
 
 #include <type_traits>
 
+// Shows `window` and brings it to the front: out of the dock or the taskbar,
+// raised and active.
+inline void BringToFront(QWidget *window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 // Base of every window class: one instance (see windowInstance), an Open
 // handler, the window's own menu handlers, and Show, Hide and Close as the game
 // uses them. Closing destroys the window and takes it out of the registry at
@@ -26,12 +36,18 @@ public:
     virtual void Event_Open() {}
     virtual bool visibleWhenMade() const { return true; }
 
-    // Shows the window and brings it to the front.
-    void Show()
+    // Shows the window and brings it to the front, out of the dock or the
+    // taskbar if it was minimised.
+    void Show() { BringToFront(this); }
+    // Shows the window in front of the others, as Show does, but leaves the
+    // keyboard where it is.
+    void ShowWithoutTheKeyboard()
     {
+        this->setAttribute(Qt::WA_ShowWithoutActivating);
+        this->setWindowState(this->windowState() & ~Qt::WindowMinimized);
         this->show();
         this->raise();
-        this->activateWindow();
+        this->setAttribute(Qt::WA_ShowWithoutActivating, false);
     }
     void Hide() { this->hide(); }
     void Close() { this->close(); }

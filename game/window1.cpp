@@ -15,6 +15,7 @@
 #include "sounds.h"
 #include "textfields.h"
 #include "textfunctions.h"
+#include "typingpause.h"
 #include "yieldpoint.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ Window1::Window1()
     setMenuBar(bar);
     setWindowSettings(QStringLiteral("Glyphtrain"), 620, 318, CloseBox | MinimiseBox);
     defaultButtons = new DefaultButton(this);
+    keysRest = new TypingPause(this);
     createControls();
     bindHandlers();
 }
@@ -70,6 +72,9 @@ void Window1::createControls()
     PlayString = place(new QLineEdit(content), "PlayString", {20, 74, 580, 30});
     PlayString->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlayString->setReadOnly(true);
+    // Tab passes over the marquee: taking the focus by Tab would select all
+    // its text, and no key does anything there.
+    PlayString->setFocusPolicy(Qt::ClickFocus);
     fitMarqueeFont(PlayString);
     PlayString->setText(QStringLiteral("aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee ccccccccc ddddddddd eeeeeeeee "));
 
@@ -111,6 +116,9 @@ void Window1::createControls()
     TimeDisplay = label(content, "TimeDisplay", {295, 122, 30, 20}, QStringLiteral("NN"), Qt::AlignHCenter);
     colour(TimeDisplay, QColor(0x1A, 0x0A, 0xFF));
     EndGame = button(content, "EndGame", {465, 246, 100, 20}, QStringLiteral("End Game"));
+    // A Space on it throws the game away: Tab never stops there, only a click
+    // ends a game.
+    EndGame->setFocusPolicy(Qt::ClickFocus);
     TurnTag = label(content, "TurnTag", {213, 278, 150, 20}, QStringLiteral("Turn Number:"), Qt::AlignRight);
     // Where Helvetica Neue is missing, Helvetica or its metric twin keeps the
     // caption inside its box (the usual fallback, DejaVu Sans, is too wide).
@@ -151,6 +159,7 @@ void Window1::bindHandlers()
     connect(TurnTimer, &QTimer::timeout, this, &Window1::TurnTimer_Action);
     connect(SpeedTimer, &QTimer::timeout, this, &Window1::SpeedTimer_Action);
     connect(Kagi1, &QPushButton::clicked, this, &Window1::Kagi1_Action);
+    connect(keysRest, &TypingPause::paused, this, &Window1::offerNextStep);
     focusWatch = connect(qApp, &QApplication::focusChanged, this,
                          [this](QWidget *, QWidget *focused) { keepTypingFocus(focused); });
 }
@@ -162,14 +171,14 @@ Window1::~Window1()
     disconnect(focusWatch);
 }
 
-// The entry field is about to be disabled while it has the focus. Qt would
-// hand the focus to the next enabled control, often "End Game", where the
-// keys the player is still typing would press it: the window keeps the focus
-// on no control instead (Tab still reaches every one).
-void Window1::leaveEntryField()
+// The controls of a state are about to close while one of them may have the
+// focus. Qt would hand the focus to the next enabled control, where the keys
+// the player is still typing would press it: the window keeps the focus on no
+// control until it offers one.
+void Window1::dropFocus()
 {
-    if (focusWidget() == ThisWord)
-        ThisWord->clearFocus();
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
 }
 
 // While a turn runs, the entry field keeps the keyboard focus: a Tab or a
@@ -178,6 +187,16 @@ void Window1::keepTypingFocus(QWidget *focused)
 {
     if (TurnTimer->isActive() && ThisWord->isEnabled() && focused && focused != ThisWord && isAncestorOf(focused))
         ThisWord->setFocus();
+}
+
+// A name was entered for an earlier game while a turn runs: the High Scores
+// window shows it, and the keys go on to the word field.
+void Window1::takeBackTheKeyboard()
+{
+    if (!TurnTimer->isActive())
+        return;
+    activateWindow();
+    ThisWord->setFocus();
 }
 
 void Window1::setDefault(QPushButton *button, bool isDefault)
@@ -204,6 +223,15 @@ void Window1::closeEvent(QCloseEvent *event)
 {
     Event_Close();
     SingleWindow::closeEvent(event);
+}
+
+// Showing a window forgets that its focus came by keyboard: the button
+// offered before the window showed keeps its frame.
+void Window1::showEvent(QShowEvent *event)
+{
+    if (focusWidget() == NewGame || focusWidget() == NewTurn)
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    SingleWindow::showEvent(event);
 }
 
 void Window1::Event_Close()
@@ -235,8 +263,8 @@ void Window1::InitializeSome()
     // The turn's controls close before the marquee refills: its loop lets
     // pending clicks and keys through.
     TimeDisplay->hide();
+    dropFocus();
     Enter->setEnabled(false);
-    leaveEntryField();
     ThisWord->setEnabled(false);
     NewTurn->setEnabled(false);
     Banner->hide();
@@ -264,15 +292,16 @@ void Window1::HandleOptions()
         Module1::Seconds = Options::TurnLengths.choices[id].value;
 }
 
-void Window1::showState(GameState state)
+void Window1::showState(GameState newState)
 {
+    state = newState;
     const StateControls controls = ControlsIn(state);
+    dropFocus();
+    keysRest->stop();
     Enter->setEnabled(false);
-    if (!controls.typing)
-        leaveEntryField();
     ThisWord->setEnabled(controls.typing);
     NewGame->setEnabled(controls.newGame);
-    setDefault(NewGame, controls.newGame);
+    setDefault(NewGame, false);
     NewTurn->setEnabled(controls.newTurn);
     for (OptionBox *options : {GroupBox1, GroupBox2, GroupBox3})
         options->setEnabled(controls.options);
@@ -292,6 +321,23 @@ void Window1::showState(GameState state)
     Banner->setVisible(controls.banner != nullptr);
     if (controls.typing)
         ThisWord->setFocus();
+    if (controls.offer != Offer::Nothing) {
+        if (controls.offerOnceKeysRest)
+            keysRest->start();
+        else
+            offerNextStep();
+    }
+}
+
+void Window1::offerNextStep()
+{
+    const Offer offer = ControlsIn(state).offer;
+    QPushButton *next = offer == Offer::StartGame ? NewGame : NewTurn;
+    if (offer == Offer::StartGame)
+        setDefault(NewGame, true);
+    // Drawn with the keyboard's focus frame: the player goes on by keys.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    next->setFocus();
 }
 
 void Window1::GetAWord()
@@ -388,7 +434,9 @@ void Window1::TurnTimer_Action()
     }
     showState(GameState::GameOver);
     if (GameScores::instance()->totalQualifies(Module1::TotalPoints)) {
-        Congratulations::instance()->offerEntry(Module1::TotalPoints);
+        Congratulations *entry = Congratulations::instance();
+        connect(entry, &Congratulations::entered, this, &Window1::takeBackTheKeyboard, Qt::UniqueConnection);
+        entry->offerEntry(Module1::TotalPoints);
         Sounds::PlayIfSoundOn(Sounds::OK3);
     }
 }

@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class TypingPause;
 
 // The main game window: the marquee, the entry field, the options, the
 // counters and the buttons that run a game of five turns.
@@ -83,17 +84,26 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createControls();
     void bindHandlers();
     void beginTurn(qint32 turn);
     // Every control that the game states decide, as `state` begins.
-    void showState(GameState state);
+    void showState(GameState newState);
+    // Hands the keyboard to the button that takes the game on.
+    void offerNextStep();
     void keepTypingFocus(QWidget *focused);
-    void leaveEntryField();
+    void takeBackTheKeyboard();
+    void dropFocus();
 
     QMetaObject::Connection focusWatch;
+
+    GameState state = GameState::Idle;
+    // A turn or a game has ended: the keys that were on their way must rest
+    // before anything is offered.
+    TypingPause *keysRest;
 
     DefaultButton *defaultButtons;
     WordDraw wordDraw;

@@ -6,16 +6,19 @@
 #include "module1.h"
 #include "namevalidator.h"
 #include "textfunctions.h"
+#include "typingpause.h"
 
-#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
 Congratulations::Congratulations()
 {
     setObjectName(QStringLiteral("Congratulations"));
-    setWindowSettings(QStringLiteral("Congratulations!"), 358, 95, CloseBox | MinimiseBox);
+    // A line more below the designed controls: what the window takes yet.
+    setWindowSettings(QStringLiteral("Congratulations!"), 358, 120, CloseBox | MinimiseBox);
     defaultButtons = new DefaultButton(this);
+    keysRest = new TypingPause(this);
     const QFont bold = boldFont(this);
 
     StaticText1 = label(this, "StaticText1", {20, 20, 318, 20},
@@ -27,55 +30,53 @@ Congratulations::Congratulations()
     NameField = place(new QLineEdit(this), "NameField", {86, 55, 100, 22});
     NameField->setValidator(new NameValidator(NameField));
     Enter = button(this, "Enter", {234, 55, 80, 20}, QStringLiteral("Enter"));
-
-    typingPause = new QTimer(this);
-    typingPause->setSingleShot(true);
-    typingPause->setInterval(TypingPauseMs);
+    Status = label(this, "Status", {20, 85, 318, 20}, QString(), Qt::AlignLeft);
 
     connect(NameField, &QLineEdit::textChanged, this, &Congratulations::NameField_TextChange);
     connect(Enter, &QPushButton::clicked, this, &Congratulations::Enter_Action);
-    connect(typingPause, &QTimer::timeout, this, &Congratulations::openNameField);
+    connect(keysRest, &TypingPause::paused, this, &Congratulations::becomeReady);
+    NameField->installEventFilter(this);
+    connect(NameField, &QLineEdit::returnPressed, this, [this] {
+        if (!ready())
+            NameField->selectAll();
+    });
+}
+
+// While the window waits, Return is the name field's own, not the default
+// button's.
+bool Congratulations::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == NameField && event->type() == QEvent::ShortcutOverride && !ready()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            event->accept();
+    }
+    return SingleWindow::eventFilter(watched, event);
 }
 
 void Congratulations::offerEntry(qint32 total)
 {
     gameTotal = total;
-    // Greyed until the keys pause: what arrives meanwhile was meant for the game.
-    NameField->setEnabled(false);
+    // What arrives now may be the game's last keys: the field keeps them, in
+    // sight, and "Enter" waits, so that Return enters nothing.
     Enter->setEnabled(false);
-    typingPause->start();
-    qApp->installEventFilter(this);
+    Status->setText(QLatin1String(WaitingText));
+    keysRest->start();
     Show();
-}
-
-bool Congratulations::waitsForTypingToPause() const
-{
-    return typingPause->isActive();
-}
-
-// The offered name is selected, so that typing replaces it.
-void Congratulations::openNameField()
-{
-    qApp->removeEventFilter(this);
-    NameField->setEnabled(true);
-    Enter->setEnabled(true);
     NameField->setFocus();
     NameField->selectAll();
 }
 
-// Every key of the program, wherever it goes (the main window may still have
-// the focus when this window shows), starts the wait again; those meant for
-// this window are dropped. Its shortcuts still run, but its Return finds
-// "Enter" disabled.
-bool Congratulations::eventFilter(QObject *watched, QEvent *event)
+bool Congratulations::ready() const
 {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-        typingPause->start();
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (event->type() == QEvent::KeyPress && widget && widget->window() == this)
-            return true;
-    }
-    return SingleWindow::eventFilter(watched, event);
+    return Enter->isEnabled();
+}
+
+void Congratulations::becomeReady()
+{
+    Enter->setEnabled(true);
+    Status->setText(QLatin1String(ReadyText));
+    NameField->selectAll();
 }
 
 QPushButton *Congratulations::defaultButton() const
@@ -89,7 +90,7 @@ void Congratulations::Event_Open()
 }
 
 // Return enters the game only once there is a name; the button itself always
-// works.
+// works once the window is ready.
 void Congratulations::NameField_TextChange()
 {
     defaultButtons->set(Enter, !NameField->text().isEmpty());
@@ -103,7 +104,12 @@ void Congratulations::Enter_Action()
     const int row = scores->AddRow(Module1::Name);
     scores->setCell(row, GameScores::ScoreColumn, Str(gameTotal));
     scores->sortScores();
-    scores->Show();
+    // The keys of a turn that runs belong to its word field.
+    if (Module1::TurnRuns())
+        scores->ShowWithoutTheKeyboard();
+    else
+        scores->Show();
     scores->saveScoresPlist();
     scores->RemoveRow(ScoreTableRows);
+    emit entered();
 }

@@ -6,7 +6,7 @@ class DefaultButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
+class TypingPause;
 
 // Asks for the player's name after a game whose total made the top ten, and
 // enters the game into the High Scores table. Its close box enters nothing.
@@ -22,6 +22,8 @@ public:
     QLabel *StaticText2;
     QLineEdit *NameField;
     QPushButton *Enter;
+    // Says whether the window enters the name yet.
+    QLabel *Status;
 
     void NameField_TextChange();
     void Enter_Action();
@@ -29,23 +31,30 @@ public:
 
     // Shows the window for a game that made the top ten: "Enter" records
     // `total`, whatever the main window does meanwhile. The player may still
-    // be typing words for the game, so the name field and "Enter" take nothing
-    // until the keys have paused for a moment.
+    // be typing for the game when it shows: the field keeps every key, but
+    // nothing is entered until the keys have rested and the window says it is
+    // ready. Then the field's text is selected, to be replaced or entered.
+    // Return meanwhile enters nothing; as in the game's own field, the next
+    // key starts afresh.
     void offerEntry(qint32 total);
-    bool waitsForTypingToPause() const;
+    bool ready() const;
 
     QPushButton *defaultButton() const;
 
-    // How long the keys must rest before the name field opens.
-    static constexpr int TypingPauseMs = 750;
+    static constexpr const char *WaitingText = "Pause your typing: Return enters nothing yet.";
+    static constexpr const char *ReadyText = "Ready: type your name and press Return.";
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+signals:
+    // A game was entered and the High Scores window shows it.
+    void entered();
+
 private:
-    void openNameField();
+    void becomeReady();
 
     DefaultButton *defaultButtons;
-    QTimer *typingPause;
+    TypingPause *keysRest;
     qint32 gameTotal = 0;
 };

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -71,6 +72,8 @@ GameScores::GameScores() : saveNotice(QStringLiteral("The high scores"))
     // or Space has just selected.
     HighScores->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     HighScores->setItemDelegateForColumn(NameColumn, new NameEditing(HighScores));
+    // Tab leaves the table for the buttons, as in any window.
+    HighScores->setTabKeyNavigation(false);
     // Only sortScores reorders rows: which entry is the tenth must not change
     // with a click on a heading.
     HighScores->horizontalHeader()->setSectionsClickable(false);
@@ -98,6 +101,17 @@ void GameScores::closeEvent(QCloseEvent *event)
         return;
     }
     SingleWindow::closeEvent(event);
+}
+
+// Escape hides the window, as "Hide Scores" does. A name being edited takes
+// its Escape itself, to drop the edit.
+void GameScores::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        HideScores_Action();
+        return;
+    }
+    SingleWindow::keyPressEvent(event);
 }
 
 // The two columns share the table's width 65 to 35, and ten rows fill its

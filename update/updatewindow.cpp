@@ -2,6 +2,7 @@
 
 #include "backend.h"
 #include "controls.h"
+#include "menubar1.h"
 #include "pagefetcher.h"
 #include "platform.h"
 #include "selftest.h"
@@ -27,11 +28,19 @@ QString updateHost()
     return hostStandIn.isEmpty() ? QString::fromLatin1(MakerAddresses::Host) : hostStandIn;
 }
 
+// The quit command's shortcut works in the check's message boxes too, as in
+// every window of the game: they block every other window while they wait.
+void offerQuit(QWidget *box)
+{
+    box->addAction(MenuBar1::instance()->item(QStringLiteral("FileQuit")));
+}
+
 // A message box with one button that waits until it is dismissed.
 void MsgBox(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    offerQuit(&box);
     box.exec();
 }
 
@@ -182,6 +191,7 @@ void updateWindow::askUpgrade(const QString &newVersion, const QString &descript
     QPushButton *cancel = dialog.addButton(QMessageBox::Cancel);
     QPushButton *alternate = dialog.addButton(QStringLiteral("Go to Website"), QMessageBox::ActionRole);
     dialog.setDefaultButton(action);
+    offerQuit(&dialog);
     dialog.exec();
 
     const QAbstractButton *pressed = dialog.clickedButton();

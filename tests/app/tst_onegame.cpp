@@ -7,6 +7,7 @@
 #include "files.h"
 #include "onegame.h"
 #include "startup.h"
+#include "singlewindow.h"
 #include "testsupport.h"
 #include "windowregistry.h"
 

@@ -22,6 +22,7 @@
 #include "savenotice.h"
 #include "selftest.h"
 #include "testsupport.h"
+#include "typingpause.h"
 #include "updatewindow.h"
 #include "window1.h"
 
@@ -204,7 +205,7 @@ QWidget *contentArea(QWidget *window)
 // The windows' layouts as drawn: each window's content area, and a few of
 // their controls in content-area pixels.
 const QHash<QString, QSize> DrawnSizes{
-    {"Window1", {620, 318}},        {"GameScores", {219, 288}}, {"Congratulations", {358, 95}},
+    {"Window1", {620, 318}},        {"GameScores", {219, 288}}, {"Congratulations", {358, 120}},
     {"Maintenance", {300, 431}},    {"Help", {396, 285}},       {"AboutBox", {264, 258}},
     {"selfTest", {197, 102}},       {"updateWindow", {300, 120}},
 };
@@ -399,7 +400,16 @@ QStringList tst_WindowLook::everyWindow(const WindowCheck &check)
 {
     QStringList found = mainWindow(check);
     Module1::TotalPoints = 1234;
-    found += check(Congratulations::instance());
+    {
+        // What the name entry says while it waits for the keys to rest, and
+        // once it is ready.
+        TestSupport::TypingClock clock;
+        Congratulations *entry = Congratulations::instance();
+        entry->offerEntry(1234);
+        found += labelled(check(entry), QStringLiteral("Waiting: "));
+        clock.advanceTo(TypingPause::RestMs);
+        found += labelled(check(entry), QStringLiteral("Ready: "));
+    }
     GameScores *scores = GameScores::instance();
     scores->Show();
     found += check(scores);

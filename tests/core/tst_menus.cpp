@@ -52,6 +52,8 @@ private slots:
     void editItemsActOnTheFocusedText();
     void shortcutsActFromEveryWindowButHelp_data();
     void shortcutsActFromEveryWindowButHelp();
+    void minimisedWindowComesBack_data();
+    void minimisedWindowComesBack();
     void quitFromHighScoresSavesTheSettings();
     void quitClosesTheMainWindow();
     void versionWindowsShowOnceWithTheVersion_data();
@@ -213,6 +215,50 @@ void tst_Menus::shortcutsActFromEveryWindowButHelp()
     QTest::keyClick(front, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(windowRan, windowRuns);
     QCOMPARE(applicationRan, applicationRuns);
+}
+
+void tst_Menus::minimisedWindowComesBack_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Show Scores") << "GameScores";
+    QTest::newRow("About...") << "AboutBox";
+    QTest::newRow("a second top-ten game") << "Congratulations";
+}
+
+// A window the player minimised comes back restored, in front and active,
+// when it is asked for again.
+void tst_Menus::minimisedWindowComesBack()
+{
+    QFETCH(QString, window);
+    TestSupport::FreshPreferences preferences;
+    Module1::R = std::make_unique<Random>(1);
+    App app;
+    MenuDispatch::setApplication(&app);
+    app.AddMenuHandlers();
+    Window1 *main = Window1::instance();
+    QWidget *asked = nullptr;
+    const auto askForIt = [&] {
+        if (window == u"GameScores") {
+            MenuBar1::instance()->item(QStringLiteral("HighScoresShow"))->trigger();
+            asked = GameScores::instance();
+        } else if (window == u"AboutBox") {
+            MenuBar1::instance()->item(QStringLiteral("GlyphtrainHelpAbout"))->trigger();
+            asked = AboutBox::instance();
+        } else {
+            Congratulations::instance()->offerEntry(500);
+            asked = Congratulations::instance();
+        }
+    };
+    askForIt();
+    QVERIFY(QTest::qWaitForWindowActive(asked));
+    asked->showMinimized();
+    main->Show();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+
+    askForIt();
+    QVERIFY(!asked->isMinimized());
+    QVERIFY(asked->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(asked));
 }
 
 void tst_Menus::quitFromHighScoresSavesTheSettings()

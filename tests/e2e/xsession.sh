@@ -1,5 +1,6 @@
-# Sourced by the end-to-end tests: a private X display with no window manager,
-# a fresh Preferences folder, and the game installed into a temporary prefix.
+# Sourced by the end-to-end tests: a private X display with no window manager
+# unless start_window_manager starts one, a fresh Preferences folder, and the
+# game installed into a temporary prefix.
 # Usage: . xsession.sh <build dir>; then start_game, game_window, click_control...
 
 set -euo pipefail
@@ -14,8 +15,10 @@ unset QT_QPA_PLATFORM
 
 game_pid=
 xvfb_pid=
+wm_pid=
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -39,6 +42,18 @@ for _ in $(seq 100); do
 done
 exec 3>&-
 export DISPLAY=":$(cat "$work/display")"
+
+# Openbox as the display's window manager, as on a desktop: windows get frames,
+# and focus moves as the window manager decides. Returns once it manages.
+start_window_manager() {
+    openbox --sm-disable > "$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start: $(cat "$work/openbox.log")"
+}
 
 # A game of one short word, Fast and 30-second turns, sound as $1 says (True
 # or False, default False), on screen and focused; its window's X id in $window.

@@ -1,14 +1,16 @@
 // A game of five timed turns: every control's state in Idle, Playing,
-// BetweenTurns and GameOver after each transition; the countdown; the end of a
-// game and its high-score test; End Game at any time; the options read at each
+// BetweenTurns and GameOver after each transition, and once the keys have
+// rested after the end of a turn or a game; the countdown; the end of a game
+// and its high-score test; End Game at any time; the options read at each
 // reset and locked during a game; the sounds, each at its moment and only with
-// sound on.
+// sound on; what each key does in each state.
 #include "congratulations.h"
 #include "files.h"
 #include "gamescores.h"
 #include "module1.h"
 #include "testsupport.h"
 #include "textfunctions.h"
+#include "typingpause.h"
 #include "window1.h"
 
 #include <QGroupBox>
@@ -33,6 +35,8 @@ private slots:
     void wholeGameOfFiveTurns();
     void endGameInTheMiddleOfATurn();
     void newGameWhileTheNameEntryWaits();
+    void nameEnteredLater_data();
+    void nameEnteredLater();
     void optionsTakeEffectAtStartAndAreLocked();
     void endOfGameQualifies_data();
     void endOfGameQualifies();
@@ -41,6 +45,7 @@ private slots:
     void entryFieldKeepsTheFocusDuringATurn();
     void keysInEachState_data();
     void keysInEachState();
+    void betweenTurnsOneKeyGoesOn();
     void optionValues_data();
     void optionValues();
 
@@ -48,13 +53,16 @@ private:
     Window1 *openWindow();
     void finishTurn();
     void scoreAHit();
-    void checkState(GameState state, int turn);
+    void keysRest();
+    void checkState(GameState state, int turn, bool keysRested = false);
     void showScoresElsewhere();
     void writeTenthScore(const QString &score);
 
     Window1 *w = nullptr;
     std::unique_ptr<TestSupport::FreshPreferences> preferences;
     std::unique_ptr<TestSupport::RecordingSoundLoader> sounds;
+    // The keys rest only when the test says so.
+    std::unique_ptr<TestSupport::TypingClock> clock;
 };
 
 void tst_GameFlow::init()
@@ -64,11 +72,14 @@ void tst_GameFlow::init()
     sounds = std::make_unique<TestSupport::RecordingSoundLoader>();
     Module1::R = std::make_unique<Random>(5);
     Module1::SoundFlag = true;
+    TypingPause::setDelayForTests(-1);
+    clock = std::make_unique<TestSupport::TypingClock>();
 }
 
 void tst_GameFlow::cleanup()
 {
     TestSupport::resetProgram();
+    clock.reset();
     w = nullptr;
     sounds.reset();
     preferences.reset();
@@ -99,6 +110,12 @@ void tst_GameFlow::scoreAHit()
     w->Enter_Action();
 }
 
+// No key for as long as the game waits for the keys to rest.
+void tst_GameFlow::keysRest()
+{
+    clock->advanceTo(clock->now() + TypingPause::RestMs);
+}
+
 // The player shows the High Scores window and moves it.
 void tst_GameFlow::showScoresElsewhere()
 {
@@ -115,8 +132,9 @@ void tst_GameFlow::writeTenthScore(const QString &score)
 }
 
 // The window shows the controls of `state` as the game states' table gives
-// them, and the counters and texts of that moment of the game.
-void tst_GameFlow::checkState(GameState state, int turn)
+// them, and the counters and texts of that moment of the game; the button that
+// goes on has the keyboard as the state begins, or once the keys have rested.
+void tst_GameFlow::checkState(GameState state, int turn, bool keysRested)
 {
     const StateControls controls = ControlsIn(state);
     const bool idle = state == GameState::Idle;
@@ -127,9 +145,18 @@ void tst_GameFlow::checkState(GameState state, int turn)
         QCOMPARE(w->ThisWord->text(), QString());
     QVERIFY(!w->Enter->isEnabled());
     QCOMPARE(w->NewGame->isEnabled(), controls.newGame);
-    // What Return presses: the default button, only while it is enabled.
+    // What Return presses (the default button, only while it is enabled) and
+    // what Space presses (the button with the focus).
+    const bool offered = controls.offer != Offer::Nothing && (keysRested || !controls.offerOnceKeysRest);
     QPushButton *returnPresses = w->defaultButton() && w->defaultButton()->isEnabled() ? w->defaultButton() : nullptr;
-    QCOMPARE(returnPresses, controls.newGame ? w->NewGame : nullptr);
+    QCOMPARE(returnPresses, offered && controls.offer == Offer::StartGame ? w->NewGame : nullptr);
+    QWidget *focus = controls.typing ? w->ThisWord : nullptr;
+    if (offered)
+        focus = controls.offer == Offer::StartGame ? w->NewGame : w->NewTurn;
+    QCOMPARE(w->focusWidget(), focus);
+    // The player sees which button it is: drawn with the keyboard's frame.
+    if (offered)
+        QVERIFY(w->testAttribute(Qt::WA_KeyboardFocusChange));
     QCOMPARE(w->NewTurn->isEnabled(), controls.newTurn);
     QVERIFY(w->EndGame->isEnabled());
     for (QGroupBox *options : {w->GroupBox1, w->GroupBox2, w->GroupBox3})
@@ -212,6 +239,8 @@ void tst_GameFlow::controlsInEachState()
             showScoresElsewhere();
     }
     checkState(state, turn);
+    keysRest();
+    checkState(state, turn, true);
     // The reset after the player moved the High Scores window parked it again.
     if (steps.contains(u"scores") && state != GameState::BetweenTurns)
         QCOMPARE(GameScores::instance()->geometry().topLeft(), QPoint(660, 70));
@@ -291,7 +320,8 @@ void tst_GameFlow::newGameWhileTheNameEntryWaits()
     QVERIFY(entry->isVisible());
     w->NewGame_Action();
     scoreAHit();
-    QTRY_VERIFY_WITH_TIMEOUT(entry->NameField->isEnabled(), 5000);
+    keysRest();
+    QVERIFY(entry->ready());
     QTest::keyClicks(entry->NameField, QStringLiteral("Ann"));
     QTest::mouseClick(entry->Enter, Qt::LeftButton);
     QCOMPARE(GameScores::instance()->Cell(0, GameScores::NameColumn), QStringLiteral("Ann"));
@@ -299,6 +329,58 @@ void tst_GameFlow::newGameWhileTheNameEntryWaits()
     QStringList saved;
     QVERIFY(ReadTextLines(preferences->file(QStringLiteral("glyphtrainscores.txt")), &saved));
     QCOMPARE(saved.first(), QStringLiteral("Ann\t75"));
+}
+
+void tst_GameFlow::nameEnteredLater_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<bool>("tableTakesTheKeys");
+    QTest::newRow("while a new game's turn runs") << "turn" << false;
+    QTest::newRow("between the new game's turns") << "between" << true;
+    QTest::newRow("no new game") << "game over" << true;
+}
+
+// The name of a top-ten game entered later: the High Scores window comes to
+// the front with the entry. While a turn runs the keys stay with its word
+// field; otherwise the table in front takes them.
+void tst_GameFlow::nameEnteredLater()
+{
+    QFETCH(QString, when);
+    QFETCH(bool, tableTakesTheKeys);
+    QVERIFY(openWindow());
+    w->NewGame_Action();
+    for (int turn = 1; turn <= 5; ++turn) {
+        if (turn > 1)
+            w->NewTurn_Action();
+        scoreAHit();
+        finishTurn();
+    }
+    Congratulations *entry = Congratulations::instance();
+    keysRest();
+    QVERIFY(entry->ready());
+    if (when != u"game over") {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->NewGame, Qt::LeftButton);
+        if (when == u"between")
+            finishTurn();
+    }
+
+    entry->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(entry));
+    QTest::keyClicks(entry->NameField, QStringLiteral("Ann"));
+    QTest::keyClick(entry->NameField, Qt::Key_Return);
+    GameScores *scores = GameScores::instance();
+    QVERIFY(entry->isHidden());
+    QVERIFY(scores->isVisible());
+    QCOMPARE(scores->Cell(0, GameScores::NameColumn), QStringLiteral("Ann"));
+    QWidget *takesTheKeys = tableTakesTheKeys ? static_cast<QWidget *>(scores) : w;
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), takesTheKeys, 5000);
+    if (!tableTakesTheKeys) {
+        QCOMPARE(QApplication::focusWidget(), w->ThisWord);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ca"));
+        QCOMPARE(w->ThisWord->text(), QStringLiteral("ca"));
+    }
 }
 
 void tst_GameFlow::optionsTakeEffectAtStartAndAreLocked()
@@ -410,46 +492,71 @@ void tst_GameFlow::entryFieldKeepsTheFocusDuringATurn()
     QCOMPARE(QApplication::focusWidget(), w->Kagi1);
 }
 
-// What Space, Return, a letter and Tab do right after each state began, with
-// the keys going wherever the focus is. Playing, the player has typed "ca";
-// at the end of a turn and of a game the player was still typing "ca" when the
-// last tick came. A key meant for the game never presses a button the player
-// did not choose: Return presses only the default button of the state.
+// What Space, Return, a letter, Tab and Shift+Tab do in each state, with the
+// keys going wherever the focus is. Playing, the player has typed "ca". At the
+// end of a turn and of a game the player was still typing "ca" when the last
+// tick came, and the key follows at once (in flight), or once the keys have
+// rested. A key on its way presses nothing; once the keys rest, Space presses
+// the button with the focus frame and Return the default button; Tab never
+// stops on End Game nor selects the marquee's text.
 void tst_GameFlow::keysInEachState_data()
 {
     QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("rested");
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<GameState>("after");
     QTest::addColumn<int>("turn");
     QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("focus");
 
     const struct {
         const char *name;
         GameState state;
         int turn;
-    } states[] = {{"idle", GameState::Idle, 0},
-                  {"playing", GameState::Playing, 1},
-                  {"turn over", GameState::BetweenTurns, 1},
-                  {"game over", GameState::GameOver, 5},
-                  {"name entry waiting", GameState::GameOver, 5}};
+        bool rested;
+        const char *focus;    // where the focus is as the key comes
+        const char *tab;      // where Tab takes it
+        const char *backtab;  // where Shift+Tab takes it
+    } states[] = {{"idle", GameState::Idle, 0, false, "NewGame", "Kagi1", "Thirty"},
+                  {"playing", GameState::Playing, 1, false, "ThisWord", "ThisWord", "ThisWord"},
+                  {"turn over, keys in flight", GameState::BetweenTurns, 1, false, "", "NewTurn", "Kagi1"},
+                  {"turn over, keys rested", GameState::BetweenTurns, 1, true, "NewTurn", "Kagi1", "Kagi1"},
+                  {"game over, keys in flight", GameState::GameOver, 5, false, "", "Short", "Kagi1"},
+                  {"game over, keys rested", GameState::GameOver, 5, true, "NewGame", "Kagi1", "Thirty"},
+                  {"name entry waiting", GameState::GameOver, 5, false, "NameField", "NameField", "NameField"}};
     const struct {
         const char *name;
         Qt::Key key;
-    } keys[] = {{"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}, {"letter", Qt::Key_X}, {"Tab", Qt::Key_Tab}};
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Space", Qt::Key_Space, Qt::NoModifier},
+                {"Return", Qt::Key_Return, Qt::NoModifier},
+                {"letter", Qt::Key_X, Qt::NoModifier},
+                {"Tab", Qt::Key_Tab, Qt::NoModifier},
+                {"Shift+Tab", Qt::Key_Tab, Qt::ShiftModifier}};
     for (const auto &state : states) {
+        const QString before = QLatin1String(state.name);
         for (const auto &key : keys) {
+            QString pressed;
+            if (before == u"playing" && key.key == Qt::Key_Return)
+                pressed = QStringLiteral("Enter");
+            else if ((key.key == Qt::Key_Return || key.key == Qt::Key_Space)
+                     && QLatin1String(state.focus).startsWith(u"New"))
+                pressed = key.key == Qt::Key_Return && state.state == GameState::BetweenTurns
+                              ? QString() // "Start Turn" is never the default button
+                              : QLatin1String(state.focus);
             GameState after = state.state;
             int turn = state.turn;
-            QString pressed;
-            const QString before = QLatin1String(state.name);
-            if (key.key == Qt::Key_Return && (before == u"idle" || before == u"game over")) {
+            QString focus = QLatin1String(state.focus);
+            if (key.key == Qt::Key_Tab)
+                focus = QLatin1String(key.modifiers ? state.backtab : state.tab);
+            if (pressed == u"NewGame" || pressed == u"NewTurn") {
                 after = GameState::Playing;
-                turn = 1;
-                pressed = QStringLiteral("NewGame");
-            } else if (key.key == Qt::Key_Return && before == u"playing") {
-                pressed = QStringLiteral("Enter");
+                turn = pressed == u"NewGame" ? 1 : state.turn + 1;
+                focus = QStringLiteral("ThisWord");
             }
-            QTest::addRow("%s, %s", state.name, key.name) << before << int(key.key) << after << turn << pressed;
+            QTest::addRow("%s, %s", state.name, key.name)
+                << before << state.rested << int(key.key) << int(key.modifiers) << after << turn << pressed << focus;
         }
     }
 }
@@ -457,12 +564,15 @@ void tst_GameFlow::keysInEachState_data()
 void tst_GameFlow::keysInEachState()
 {
     QFETCH(QString, before);
+    QFETCH(bool, rested);
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(GameState, after);
     QFETCH(int, turn);
     QFETCH(QString, pressed);
+    QFETCH(QString, focus);
 
-    const bool qualifies = before == u"name entry waiting";
+    const bool qualifies = before.startsWith(u"name entry");
     if (!qualifies)
         writeTenthScore(QStringLiteral("999"));
     Module1::Name = QStringLiteral("Kim"); // offered, so Return could enter it
@@ -473,7 +583,7 @@ void tst_GameFlow::keysInEachState()
 
     if (before != u"idle") {
         QTest::keyClick(w, Qt::Key_Return); // "Start Game"
-        const int turns = before == u"playing" || before == u"turn over" ? 1 : 5;
+        const int turns = before == u"playing" || before.startsWith(u"turn over") ? 1 : 5;
         for (int turn = 1; turn <= turns; ++turn) {
             if (turn > 1)
                 QTest::mouseClick(w->NewTurn, Qt::LeftButton);
@@ -487,6 +597,8 @@ void tst_GameFlow::keysInEachState()
     QCOMPARE(entry != nullptr, qualifies);
     if (entry)
         QTRY_VERIFY_WITH_TIMEOUT(entry->isActiveWindow(), 5000);
+    if (rested)
+        keysRest();
 
     QList<QPushButton *> buttons{w->NewGame, w->NewTurn, w->EndGame, w->Enter, w->Kagi1};
     if (entry)
@@ -494,30 +606,64 @@ void tst_GameFlow::keysInEachState()
     QStringList clicked;
     for (QPushButton *button : buttons)
         connect(button, &QPushButton::clicked, this, [&clicked, button] { clicked << button->objectName(); });
-    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    QVERIFY(focus);
-    QTest::keyClick(focus, Qt::Key(key));
+    QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY(keys);
+    QTest::keyClick(keys, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     QCOMPARE(clicked, pressed.isEmpty() ? QStringList() : QStringList{pressed});
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
+    QVERIFY(!w->PlayString->hasSelectedText());
     if (before == u"playing") {
         // Mid-turn: the keys are the entry field's, and Return enters its text.
         QVERIFY(w->TurnTimer->isActive());
         QCOMPARE(Module1::NoTurn, turn);
-        QCOMPARE(QApplication::focusWidget(), w->ThisWord);
         const QString typed = key == Qt::Key_X ? QStringLiteral("cax") : QStringLiteral("ca");
         QCOMPARE(w->ThisWord->text(), key == Qt::Key_Return ? QString() : typed);
-    } else {
-        checkState(after, turn);
+    } else if (pressed.isEmpty() && key != Qt::Key_Tab) {
+        checkState(after, turn, rested);
     }
     if (after == GameState::BetweenTurns || after == GameState::GameOver)
         QCOMPARE(w->ThisWord->text(), QStringLiteral("ca"));
     if (entry) {
+        // The name field keeps a letter typed into it, in sight, but nothing
+        // is entered before the window is ready.
         QVERIFY(entry->isVisible());
-        QCOMPARE(entry->NameField->text(), QStringLiteral("Kim"));
+        QVERIFY(!entry->ready());
+        QCOMPARE(entry->NameField->text(), key == Qt::Key_X ? QStringLiteral("x") : QStringLiteral("Kim"));
+        QCOMPARE(Module1::Name, QStringLiteral("Kim"));
     }
     QStringList scoresAfter;
     QVERIFY(ReadTextLines(scoresFile, &scoresAfter));
     QCOMPARE(scoresAfter, scoresBefore);
+}
+
+// After a turn, once the keys have rested, Start Turn has the keyboard and
+// shows it with a focus frame; Space starts the next turn. Tab and Shift+Tab
+// go round the open buttons without ever stopping on End Game or the marquee.
+void tst_GameFlow::betweenTurnsOneKeyGoesOn()
+{
+    QVERIFY(openWindow());
+    QTest::keyClick(w, Qt::Key_Return);
+    finishTurn();
+    const QImage unfocused = w->NewTurn->grab().toImage();
+    QCOMPARE(w->focusWidget(), nullptr);
+    keysRest();
+    QCOMPARE(QApplication::focusWidget(), w->NewTurn);
+    QVERIFY2(w->NewTurn->grab().toImage() != unfocused, "no focus frame drawn on Start Turn");
+
+    QList<QWidget *> visited;
+    for (Qt::KeyboardModifier direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, direction);
+            visited << QApplication::focusWidget();
+        }
+    }
+    QCOMPARE(visited, QList<QWidget *>({w->Kagi1, w->NewTurn, w->Kagi1, w->NewTurn, w->Kagi1, w->NewTurn, w->Kagi1,
+                                       w->NewTurn}));
+    QTest::keyClick(w->NewTurn, Qt::Key_Space);
+    QCOMPARE(Module1::NoTurn, 2);
+    QVERIFY(w->TurnTimer->isActive());
+    QCOMPARE(QApplication::focusWidget(), w->ThisWord);
 }
 
 // The value each option button gives, read at Start Game, with the other two

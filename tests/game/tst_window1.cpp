@@ -126,8 +126,10 @@ void tst_Window1::tabOrder_data()
     QTest::newRow("chosen by the player") << QStringList{"Long", "MediumSpeed", "Ninety"} << true;
 }
 
-// Tab passes over the labels and enters each box of options at its selected
-// button, however that button was selected.
+// Tab passes over the labels, the marquee (where it would select the text)
+// and End Game (where a Space would throw the game away), and enters each box
+// of options at its selected button, however that button was selected. Shift+
+// Tab goes the same way back.
 void tst_Window1::tabOrder()
 {
     QFETCH(QStringList, selected);
@@ -152,9 +154,16 @@ void tst_Window1::tabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget();
     }
-    const QList<QWidget *> expected{w->PlayString, w->ThisWord, w->Enter, options[0], options[1],
-                                    options[2], w->NewGame, w->NewTurn, w->EndGame, w->Kagi1};
+    const QList<QWidget *> expected{w->PlayString, w->ThisWord, w->Enter,   options[0], options[1],
+                                    options[2],    w->NewGame,  w->NewTurn, w->Kagi1,   w->ThisWord};
     QCOMPARE(visited, expected);
+    QList<QWidget *> back;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        back.prepend(QApplication::focusWidget());
+    }
+    QCOMPARE(back, expected.mid(1, 8));
+    QVERIFY(!w->PlayString->hasSelectedText());
 }
 
 // Within a box the arrow keys move the choice; they stop at its ends.

@@ -1,14 +1,20 @@
-// The name entry: keys the player was still typing for the game never become a
-// name, Return enters the game only once a name is typed, "Enter" places the
-// game in the High Scores table and saves the new top ten, the name is offered
-// again within the run, selected, and the close box enters nothing.
+// The name entry: no key the player was still typing for the game becomes a
+// name, and no key typed as a name is lost: the field keeps every key, while
+// the window says that nothing is entered until the keys have rested (a
+// Return meanwhile only lets the next key start afresh); then it says it is
+// ready and Return enters the name. Return enters the game only once there is
+// a name, "Enter" places the game in the High Scores table and saves the new
+// top ten, the name is offered again within the run, selected, and the close
+// box enters nothing.
 #include "congratulations.h"
 #include "gamescores.h"
 #include "module1.h"
 #include "scorefiles.h"
 #include "testsupport.h"
+#include "typingpause.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -21,7 +27,9 @@ class tst_Congratulations : public QObject
 private slots:
     void init();
     void cleanup();
-    void keysOfTheGameNeverBecomeAName();
+    void keyTimings_data();
+    void keyTimings();
+    void realWaitEndsByItself();
     void returnEntersOnlyWithAName();
     void enterPlacesTheGameAndSavesTheTopTen_data();
     void enterPlacesTheGameAndSavesTheTopTen();
@@ -47,6 +55,8 @@ void tst_Congratulations::init()
 {
     preferences = std::make_unique<TestSupport::FreshPreferences>();
     QVERIFY(writeFile(preferences->file(ScoresFileName), SomeScores));
+    // The window is ready as soon as the event loop runs.
+    TypingPause::setDelayForTests(0);
 }
 
 void tst_Congratulations::cleanup()
@@ -55,48 +65,178 @@ void tst_Congratulations::cleanup()
     preferences.reset();
 }
 
-// The window as the end of a game with `total` shows it, once the keys have
-// paused and its name field is open.
+// The window as the end of a game with `total` shows it, once it is ready.
 Congratulations *tst_Congratulations::openWindow(qint32 total)
 {
     Congratulations *window = Congratulations::instance();
     window->offerEntry(total);
     if (!QTest::qWaitForWindowActive(window))
         return nullptr;
-    const bool opened = QTest::qWaitFor([window] { return window->NameField->isEnabled(); }, 5000);
-    return opened && !window->waitsForTypingToPause() ? window : nullptr;
+    return QTest::qWaitFor([window] { return window->ready(); }, 5000) ? window : nullptr;
 }
 
-void tst_Congratulations::keysOfTheGameNeverBecomeAName()
-{
-    Module1::Name = QStringLiteral("Kim");
-    Module1::TotalPoints = 80;
-    Congratulations *window = Congratulations::instance();
-    window->offerEntry(80);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    // The last word of the game and its Return, arriving as the window shows.
-    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
-    QTest::keyClicks(focus, QStringLiteral("stone"));
-    QTest::keyClick(focus, Qt::Key_Return);
-    QVERIFY(window->isVisible());
-    QVERIFY(window->waitsForTypingToPause());
-    QVERIFY(!window->NameField->isEnabled());
-    QCOMPARE(window->NameField->text(), QStringLiteral("Kim"));
-    QCOMPARE(fileContents(preferences->file(ScoresFileName)), SomeScores);
+namespace {
 
-    // Once the keys rest, the field opens with the offered name selected, and
-    // what the player types replaces it. Meanwhile the main window started a
-    // new game: the entry is still the game that made the top ten.
-    QTRY_VERIFY_WITH_TIMEOUT(window->NameField->isEnabled(), 5000);
-    Module1::TotalPoints = 0;
+// The keys of `text` ("\n" is Return) as "<ms> <key>": the first `at` ms
+// after the window showed, then one every `gap` ms.
+QStringList keysAt(int at, const QString &text, int gap)
+{
+    QStringList keys;
+    for (const QChar key : text) {
+        keys << QStringLiteral("%1 %2").arg(at).arg(key == u'\n' ? QStringLiteral("Return") : QString(key));
+        at += gap;
+    }
+    return keys;
+}
+
+// A key held down: its first press at `from` ms, then the keyboard's repeats
+// every 33 ms until `to`.
+QStringList heldDown(int from, int to, QChar key)
+{
+    QStringList keys;
+    for (int at = from; at <= to; at += 33)
+        keys << QStringLiteral("%1 %2%3").arg(at).arg(at == from ? QString() : QStringLiteral("repeat ")).arg(key);
+    return keys;
+}
+
+// What the window says at `at` ms after it showed: whether it is ready, and
+// whether its status line says the same.
+QString said(bool ready, int at)
+{
+    return QStringLiteral("%1 at %2 ms").arg(QLatin1String(ready ? "ready" : "waiting")).arg(at);
+}
+
+QString said(const Congratulations *window, int at)
+{
+    const bool ready = window->ready();
+    const QLatin1String status(ready ? Congratulations::ReadyText : Congratulations::WaitingText);
+    return said(ready, at) + (window->Status->text() == status ? QString() : QStringLiteral(", status line otherwise"));
+}
+
+// A key to whatever has the focus, as the player presses it.
+void press(const QString &key)
+{
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (key == u"Return") {
+        QTest::keyClick(focus, Qt::Key_Return);
+    } else if (key.startsWith(u"repeat ")) {
+        const QString letter = key.right(1);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_A + (letter[0].toLower().unicode() - u'a'), Qt::NoModifier,
+                         letter, true);
+        QApplication::sendEvent(focus, &repeat);
+    } else {
+        QTest::keyClicks(focus, key);
+    }
+}
+
+} // namespace
+
+// Keys timed from the moment the window shows at the end of a game (the game
+// keys come at 3 to 7 a second; a slow name typist presses one or two a
+// second), on a clock of the test's own with the game's own rest of 1.5 s:
+// when the window becomes ready, what its field then holds, what the keys
+// entered, and what the player's next keys enter.
+void tst_Congratulations::keyTimings_data()
+{
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("readyAt");
+    QTest::addColumn<QString>("fieldWhenReady");
+    QTest::addColumn<QString>("enteredByTheKeys");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("entered");
+
+    QTest::newRow("a name one key every 0.6 s from 0.6 s after the end")
+        << "" << keysAt(600, "Sam\n", 600) << 2400 + 1500 << "Sam" << "" << "\n" << "Sam";
+    QTest::newRow("a name with 0.9 s between keys")
+        << "Kim" << keysAt(900, "Sam\n", 900) << 3600 + 1500 << "Sam" << "" << "\n" << "Sam";
+    QTest::newRow("game words typed 1 s apart after the end")
+        << "Kim" << keysAt(0, "cat\n", 150) + keysAt(1450, "dog\n", 150) + keysAt(2900, "emu\n", 150)
+        << 3350 + 1500 << "emu" << "" << "Ann\n" << "Ann";
+    QTest::newRow("a key held down through the end")
+        << "Kim" << heldDown(0, 2000, u'e') << 1980 + 1500 << "eeeeeeeeee" << "" << "Ann\n" << "Ann";
+    QTest::newRow("a typist who never pauses")
+        << "" << keysAt(0, QString("stone\n").repeated(10), 200) << 11800 + 1500 << "stone" << ""
+        << "Ann\n" << "Ann";
+    QTest::newRow("game keys on their way, then a name typed slowly")
+        << "Kim" << keysAt(0, "cat\n", 100) + keysAt(600, "Sam\n", 600) << 2400 + 1500 << "Sam" << "" << "\n"
+        << "Sam";
+    QTest::newRow("a name typed at once")
+        << "Kim" << keysAt(300, "Sam\n", 150) << 750 + 1500 << "Sam" << "" << "\n" << "Sam";
+    QTest::newRow("the offered name, Return at once")
+        << "Kim" << keysAt(100, "\n", 0) << 100 + 1500 << "Kim" << "" << "\n" << "Kim";
+    QTest::newRow("a name typed once the window is ready")
+        << "Kim" << keysAt(2000, "Sam\n", 500) << 1500 << "Kim" << "Sam" << "" << "Sam";
+}
+
+void tst_Congratulations::keyTimings()
+{
+    QFETCH(QString, offered);
+    QFETCH(QStringList, keys);
+    QFETCH(int, readyAt);
+    QFETCH(QString, fieldWhenReady);
+    QFETCH(QString, enteredByTheKeys);
+    QFETCH(QString, then);
+    QFETCH(QString, entered);
+    TypingPause::setDelayForTests(-1);
+    TestSupport::TypingClock clock;
+    Module1::Name = offered;
+    Congratulations *window = Congratulations::instance();
+    window->offerEntry(65);
+    QVERIFY(QTest::qWaitForWindowActive(window));
     QCOMPARE(QApplication::focusWidget(), window->NameField);
-    QCOMPARE(window->NameField->selectedText(), QStringLiteral("Kim"));
-    QTest::keyClicks(window->NameField, QStringLiteral("Ann"));
-    QCOMPARE(window->NameField->text(), QStringLiteral("Ann"));
+
+    for (const QString &key : std::as_const(keys)) {
+        const int at = key.section(u' ', 0, 0).toInt();
+        clock.advanceTo(at);
+        QCOMPARE(said(window, at), said(at >= readyAt, at));
+        if (window->isHidden())
+            break;
+        press(key.section(u' ', 1));
+    }
+    QCOMPARE(Module1::Name, enteredByTheKeys.isEmpty() ? offered : enteredByTheKeys);
+    if (!enteredByTheKeys.isEmpty()) {
+        QVERIFY(window->isHidden());
+        QVERIFY(fileContents(preferences->file(ScoresFileName)).contains(enteredByTheKeys.toUtf8() + "\t65\n"));
+        return;
+    }
+    QCOMPARE(fileContents(preferences->file(ScoresFileName)), SomeScores);
+    QVERIFY(window->isVisible());
+
+    clock.advanceTo(readyAt - 1);
+    QCOMPARE(said(window, readyAt - 1), said(false, readyAt - 1));
+    clock.advanceTo(readyAt);
+    QCOMPARE(said(window, readyAt), said(true, readyAt));
+    // Every key typed into the window is there, selected, to be replaced or
+    // entered.
+    QCOMPARE(window->NameField->text(), fieldWhenReady);
+    QCOMPARE(window->NameField->selectedText(), fieldWhenReady);
+
+    for (const QString &key : keysAt(readyAt + 500, then, 300))
+        press(key.section(u' ', 1));
+    QVERIFY(window->isHidden());
+    QCOMPARE(Module1::Name, entered);
+    QVERIFY(fileContents(preferences->file(ScoresFileName)).contains(entered.toUtf8() + "\t65\n"));
+}
+
+// The game's own wait, on the real clock: the window says it waits, keeps
+// what is typed at once, and becomes ready by itself once the keys rest.
+void tst_Congratulations::realWaitEndsByItself()
+{
+    TypingPause::setDelayForTests(-1);
+    Congratulations *window = Congratulations::instance();
+    window->offerEntry(65);
+    QVERIFY(!window->ready());
+    QCOMPARE(window->Status->text(), QLatin1String(Congratulations::WaitingText));
+    QTest::keyClicks(window->NameField, QStringLiteral("Sam"));
+    QTest::keyClick(window->NameField, Qt::Key_Return);
+    QCOMPARE(fileContents(preferences->file(ScoresFileName)), SomeScores);
+    QTRY_VERIFY_WITH_TIMEOUT(window->ready(), 5000);
+    QCOMPARE(window->Status->text(), QLatin1String(Congratulations::ReadyText));
+    QCOMPARE(window->NameField->selectedText(), QStringLiteral("Sam"));
     QTest::keyClick(window->NameField, Qt::Key_Return);
     QVERIFY(window->isHidden());
-    QCOMPARE(GameScores::instance()->Cell(2, 0), QStringLiteral("Ann"));
-    QCOMPARE(GameScores::instance()->Cell(2, 1), QStringLiteral("80"));
+    QCOMPARE(GameScores::instance()->Cell(3, 0), QStringLiteral("Sam"));
 }
 
 void tst_Congratulations::returnEntersOnlyWithAName()

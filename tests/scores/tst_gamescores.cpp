@@ -51,6 +51,7 @@ private slots:
     void keysIntoAFreshWindowChangeNothing();
     void editStartsOnlyOnPurpose_data();
     void editStartsOnlyOnPurpose();
+    void tabReachesTheButtonsEscapeHides();
     void closeRequestKeepsTheWindow();
     void unusableFileKeepsTenRows_data();
     void unusableFileKeepsTenRows();
@@ -336,8 +337,38 @@ void tst_GameScores::editStartsOnlyOnPurpose()
     if (finish == u"Return")
         expected.replace("Cy\t70", "Zed\t70");
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), table, 5000);
+    QVERIFY(scores->isVisible()); // the Escape was the edit's
     QCOMPARE(scores->Cell(2, 0), finish == u"Return" ? QStringLiteral("Zed") : QStringLiteral("Cy"));
     QCOMPARE(fileContents(preferences->file(ScoresFileName)), expected);
+}
+
+// By keyboard: Tab and Shift+Tab go from the table to its buttons and round,
+// and no Tab walks the table's cells; Escape hides the window as "Hide
+// Scores" does, and it comes back with the same table.
+void tst_GameScores::tabReachesTheButtonsEscapeHides()
+{
+    QVERIFY(writeFile(preferences->file(ScoresFileName), SomeScores));
+    GameScores *scores = GameScores::instance();
+    scores->Show();
+    QVERIFY(QTest::qWaitForWindowActive(scores));
+    QCOMPARE(QApplication::focusWidget(), scores->HighScores);
+    QList<QWidget *> visited;
+    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ControlModifier,
+                                                Qt::ShiftModifier, Qt::ShiftModifier, Qt::ShiftModifier}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifier);
+        visited << QApplication::focusWidget();
+    }
+    QCOMPARE(visited, QList<QWidget *>({scores->HideScores, scores->ClearScores, scores->HighScores,
+                                       scores->HighScores, scores->ClearScores, scores->HideScores,
+                                       scores->HighScores}));
+    QCOMPARE(scores->HighScores->currentIndex(), scores->HighScores->model()->index(0, 0));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(scores->isHidden());
+    scores->Show();
+    QCOMPARE(column(scores, GameScores::NameColumn),
+             QStringList({"Ann", "Bob", "Cy", "Dee", "Ed", "Flo", "Gus", "Hal", "Ida", "Jo"}));
+    QCOMPARE(fileContents(preferences->file(ScoresFileName)), SomeScores);
 }
 
 // A close request from outside (the window manager's) leaves the same window

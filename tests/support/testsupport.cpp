@@ -7,6 +7,7 @@
 #include "pageprinter.h"
 #include "startup.h"
 #include "updatewindow.h"
+#include "typingpause.h"
 #include "windowregistry.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <sys/stat.h>
+
+#include <algorithm>
 
 namespace TestSupport {
 
@@ -103,6 +108,25 @@ UrlRecorder::~UrlRecorder()
 void UrlRecorder::openUrl(const QUrl &url)
 {
     urls.append(url);
+}
+
+TypingClock::TypingClock()
+{
+    TypingPause::setClockForTests([this] { return time; });
+}
+
+TypingClock::~TypingClock()
+{
+    TypingPause::setClockForTests({});
+}
+
+void TypingClock::advanceTo(qint64 milliseconds)
+{
+    time = std::max(time, milliseconds);
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        for (TypingPause *wait : window->findChildren<TypingPause *>())
+            wait->check();
+    }
 }
 
 namespace {

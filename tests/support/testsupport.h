@@ -59,6 +59,24 @@ public slots:
     void openUrl(const QUrl &url);
 };
 
+// While this lives, every wait for the keys to rest (TypingPause) runs on a
+// clock of the test's own, which starts at 0 and moves only by advanceTo():
+// the waits then due end there, as their timers would end them.
+class TypingClock
+{
+public:
+    TypingClock();
+    ~TypingClock();
+    TypingClock(const TypingClock &) = delete;
+    TypingClock &operator=(const TypingClock &) = delete;
+
+    void advanceTo(qint64 milliseconds);
+    qint64 now() const { return time; }
+
+private:
+    qint64 time = 0;
+};
+
 // Calls `answer` with the next modal window once it shows (a message box, a
 // dialog), from the event loop, so that the code showing it can wait for it.
 // Once a check of the test has failed, every modal window is rejected, so that

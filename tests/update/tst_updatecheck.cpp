@@ -4,6 +4,7 @@
 // closed window; bad answers from the server neither crash nor hang.
 #include "checkrunner.h"
 #include "pagefetcher.h"
+#include "menubar1.h"
 #include "platform.h"
 #include "selftest.h"
 #include "testsupport.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -90,6 +92,8 @@ private slots:
     void offerFitsTheScreen();
     void shownTextCountsEveryBreakOfQtsLayout();
     void missingBackEndIsTold();
+    void quitFromEveryWindowOfTheCheck_data();
+    void quitFromEveryWindowOfTheCheck();
 
 private:
     void verifyCheckOver(const CheckRun &run);
@@ -492,6 +496,50 @@ void tst_UpdateCheck::missingBackEndIsTold()
              qPrintable(box.informativeText));
     QCOMPARE(box.buttons, QStringList{"OK"});
     QVERIFY(box.plainText);
+}
+
+void tst_UpdateCheck::quitFromEveryWindowOfTheCheck_data()
+{
+    QTest::addColumn<QByteArray>("answer"); // none: held back
+    QTest::newRow("update window, waiting") << QByteArray();
+    QTest::newRow("current version") << CannedServer::page(document(runningVersion()));
+    QTest::newRow("offer") << CannedServer::page(document("9.9.9"));
+    QTest::newRow("communication error") << CannedServer::page("<html>Not Found</html>", 404, "Not Found");
+}
+
+// Ctrl+Q quits from every window of the check, each of its message boxes
+// included, though they block every other window: the quit command runs,
+// every window closes and the check ends.
+void tst_UpdateCheck::quitFromEveryWindowOfTheCheck()
+{
+    QFETCH(QByteArray, answer);
+    if (answer.isEmpty())
+        server->holdAnswers();
+    else
+        server->answerWith(answer);
+    const TestSupport::ModalWatchdog watchdog(5000);
+    QSignalSpy quit(MenuBar1::instance()->item(QStringLiteral("FileQuit")), &QAction::triggered);
+    QString pressedIn;
+    std::function<void(QWidget *)> pressCtrlQ = [&](QWidget *modal) {
+        // The update window waits behind the box: passed over until the box shows.
+        if (!answer.isEmpty() && !qobject_cast<QMessageBox *>(modal)) {
+            TestSupport::whenModalShows(pressCtrlQ);
+            return;
+        }
+        pressedIn = QString::fromLatin1(modal->metaObject()->className());
+        // Active as the application sees it, as it is for a player's key.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), modal, 2000);
+        QTest::keyClick(modal, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quit.count(), 1);
+        QVERIFY(!modal->isVisible());
+    };
+    TestSupport::whenModalShows(pressCtrlQ);
+    selfTest::instance()->PushButton1->click();
+
+    QCOMPARE(pressedIn, answer.isEmpty() ? QStringLiteral("updateWindow") : QStringLiteral("QMessageBox"));
+    QCOMPARE(quit.count(), 1);
+    QVERIFY(!openUpdateWindow());
+    QVERIFY(!WindowRegistry::find<selfTest>());
 }
 
 QTEST_MAIN(tst_UpdateCheck)
