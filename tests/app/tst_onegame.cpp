@@ -12,6 +12,7 @@
 #include "windowregistry.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -130,8 +131,10 @@ void tst_OneGame::startGame(QProcess &game)
     game.setProcessEnvironment(gameEnvironment(preferences->path()));
     game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     game.start(QStringLiteral(GLYPHTRAIN_GAME), {});
-    QVERIFY(game.waitForStarted(10000));
-    QDeadlineTimer deadline(std::chrono::seconds(15));
+    QElapsedTimer waited;
+    waited.start();
+    const QDeadlineTimer deadline(TestSupport::waitAllowedMs(10000));
+    QVERIFY2(game.waitForStarted(int(deadline.remainingTime())), "the game did not start");
     bool answered = false;
     while (!answered && game.state() == QProcess::Running && !deadline.hasExpired()) {
         if (lockOwner() == game.processId())
@@ -139,6 +142,8 @@ void tst_OneGame::startGame(QProcess &game)
         else
             QTest::qWait(20);
     }
+    if (!answered)
+        TestSupport::chargeUnmetWait(waited.elapsed());
     QVERIFY2(game.state() == QProcess::Running,
              qPrintable(QStringLiteral("the game ended, status %1, %2")
                             .arg(game.exitCode())
@@ -176,9 +181,13 @@ void tst_OneGame::secondStartHandsOverAndWritesNothing()
     second.setProcessEnvironment(gameEnvironment(throughALink ? link : preferences->path(),
                                                  otherRuntimeFolder ? runtime : QString()));
     second.start(QStringLiteral(GLYPHTRAIN_GAME), {});
-    const bool ended = second.waitForFinished(10000);
-    if (!ended)
+    QElapsedTimer waited;
+    waited.start();
+    const bool ended = second.waitForFinished(TestSupport::waitAllowedMs(10000));
+    if (!ended) {
+        TestSupport::chargeUnmetWait(waited.elapsed());
         second.kill();
+    }
     QVERIFY2(ended, "the second game runs beside the first");
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);

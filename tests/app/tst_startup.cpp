@@ -131,7 +131,7 @@ void tst_StartUp::iconFollowsTheFirstPicture()
     StartUp(app);
     Window1 *window = Window1::instance();
     QVERIFY(window->windowIcon().isNull());
-    QTRY_VERIFY_WITH_TIMEOUT(!window->windowIcon().isNull(), 5000);
+    WAIT_VERIFY(!window->windowIcon().isNull());
     QCOMPARE(window->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48},
                                                                   {64, 64}, {256, 256}}));
     QCOMPARE(GameScores::instance()->windowIcon().cacheKey(), window->windowIcon().cacheKey());

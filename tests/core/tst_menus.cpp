@@ -109,7 +109,7 @@ void tst_Menus::frontWindowHandlerFirst()
     if (windowBinds)
         front->AddMenuHandler(QStringLiteral("FilePrintHelp"), [&] { ++windowRan; return windowResult; });
     front->Show();
-    QVERIFY(QTest::qWaitForWindowActive(front));
+    QVERIFY(TestSupport::waitForWindowActive(front));
 
     MenuBar1::instance()->item(QStringLiteral("FilePrintHelp"))->trigger();
     QCOMPARE(windowRan, windowRuns);
@@ -136,7 +136,7 @@ void tst_Menus::editItemsActOnTheFocusedText()
 {
     FrontWindow *front = FrontWindow::instance();
     front->Show();
-    QVERIFY(QTest::qWaitForWindowActive(front));
+    QVERIFY(TestSupport::waitForWindowActive(front));
     front->edit->setFocus();
     QTest::keyClicks(front->edit, QStringLiteral("marquee"));
     auto choose = [](const char *name) { MenuBar1::instance()->item(QLatin1String(name))->trigger(); };
@@ -211,7 +211,7 @@ void tst_Menus::shortcutsActFromEveryWindowButHelp()
     }
     front->show();
     front->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(front));
+    QVERIFY(TestSupport::waitForWindowActive(front));
     QTest::keyClick(front, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(windowRan, windowRuns);
     QCOMPARE(applicationRan, applicationRuns);
@@ -250,15 +250,15 @@ void tst_Menus::minimisedWindowComesBack()
         }
     };
     askForIt();
-    QVERIFY(QTest::qWaitForWindowActive(asked));
+    QVERIFY(TestSupport::waitForWindowActive(asked));
     asked->showMinimized();
     main->Show();
-    QVERIFY(QTest::qWaitForWindowActive(main));
+    QVERIFY(TestSupport::waitForWindowActive(main));
 
     askForIt();
     QVERIFY(!asked->isMinimized());
     QVERIFY(asked->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(asked));
+    QVERIFY(TestSupport::waitForWindowActive(asked));
 }
 
 void tst_Menus::quitFromHighScoresSavesTheSettings()
@@ -269,14 +269,14 @@ void tst_Menus::quitFromHighScoresSavesTheSettings()
     main->Ninety->setChecked(true);
     GameScores *scores = GameScores::instance();
     scores->Show();
-    QVERIFY(QTest::qWaitForWindowActive(scores));
+    QVERIFY(TestSupport::waitForWindowActive(scores));
 
     QTest::keyClick(scores, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!WindowRegistry::find<Window1>());
     QStringList saved;
     QVERIFY(ReadTextLines(preferences.file(QLatin1String(SettingsFile::FileName)), &saved));
     QCOMPARE(SettingsFile::read(saved).turnLength, 2);
-    QTRY_VERIFY_WITH_TIMEOUT(main.isNull(), 5000);
+    WAIT_VERIFY(main.isNull());
 }
 
 void tst_Menus::quitClosesTheMainWindow()
@@ -286,7 +286,7 @@ void tst_Menus::quitClosesTheMainWindow()
     QPointer<Window1> main = Window1::instance();
     MenuBar1::instance()->item(QStringLiteral("FileQuit"))->trigger();
     QVERIFY(!WindowRegistry::find<Window1>());
-    QTRY_VERIFY(main.isNull());
+    WAIT_VERIFY(main.isNull());
 }
 
 void tst_Menus::versionWindowsShowOnceWithTheVersion_data()
@@ -328,7 +328,7 @@ void tst_Menus::versionWindowsShowOnceWithTheVersion()
     QVERIFY(TestSupport::standsWholeAfter(opened->findChild<QLabel *>(caption), versionLabel));
 
     opened->close();
-    QTRY_COMPARE(shown(), 0);
+    WAIT_COMPARE(shown(), 0);
     QCOMPARE(app.runMenuHandler(item), false);
     QCOMPARE(shown(), 1);
     QCOMPARE(WindowRegistry::find(window)->findChild<QLabel *>(version)->text(), AppVersion::LongVersion());
@@ -350,7 +350,7 @@ void tst_Menus::accessLetters()
     Module1::R = std::make_unique<Random>(1);
     QMainWindow *shown = window == u"Help" ? static_cast<QMainWindow *>(Help::instance()) : Window1::instance();
     shown->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QVERIFY(TestSupport::waitForWindowActive(shown));
 
     QStringList found;
     const auto checkLetters = [&found](const QString &where, const QList<QAction *> &actions) {
@@ -373,9 +373,9 @@ void tst_Menus::accessLetters()
     for (const QAction *title : titles) {
         QMenu *menu = title->menu();
         QTest::keySequence(shown, QKeySequence::mnemonic(title->text()));
-        QTRY_VERIFY2_WITH_TIMEOUT(menu->isVisible(), qPrintable(title->text()), 2000);
+        QVERIFY2(TestSupport::waitFor([menu] { return menu->isVisible(); }), qPrintable(title->text()));
         QTest::keyClick(menu, Qt::Key_Escape);
-        QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), 2000);
+        WAIT_VERIFY(!menu->isVisible());
     }
 }
 

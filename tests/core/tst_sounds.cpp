@@ -139,8 +139,10 @@ void tst_Sounds::effectStopsOnceItsSoundIsOut()
     auto *effect = dynamic_cast<SoundEffect *>(sound.get());
     QVERIFY(effect);
     effect->Play();
-    QTRY_VERIFY(effect->isPlaying());
-    QTRY_VERIFY_WITH_TIMEOUT(!effect->isPlaying(), (WavLength(path).value() + SoundEffect::OutputDelay).count() + 4000);
+    WAIT_VERIFY(effect->isPlaying());
+    const auto soundIsOut = WavLength(path).value() + SoundEffect::OutputDelay;
+    QVERIFY2(TestSupport::waitFor([effect] { return !effect->isPlaying(); }, int(soundIsOut.count()) + 2000),
+             "still playing once its sound is out");
 }
 
 // Without its sound back end (this test lies away from the modules, as an

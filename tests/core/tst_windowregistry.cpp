@@ -97,7 +97,7 @@ void tst_WindowRegistry::closeEndsTheInstanceAtOnce()
     QVERIFY(second != first.data());
     QCOMPARE(second->edit->text(), QString());
     QCOMPARE(Probe::opens, 2);
-    QTRY_VERIFY(first.isNull());
+    WAIT_VERIFY(first.isNull());
     QCOMPARE(Probe::instance(), second);
 }
 

@@ -89,7 +89,7 @@ Window1 *tst_GameFlow::openWindow()
 {
     w = Window1::instance();
     w->Show();
-    if (!QTest::qWaitForWindowActive(w))
+    if (!TestSupport::waitForWindowActive(w))
         return nullptr;
     return w;
 }
@@ -360,14 +360,14 @@ void tst_GameFlow::nameEnteredLater()
     QVERIFY(entry->ready());
     if (when != u"game over") {
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(TestSupport::waitForWindowActive(w));
         QTest::mouseClick(w->NewGame, Qt::LeftButton);
         if (when == u"between")
             finishTurn();
     }
 
     entry->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(entry));
+    QVERIFY(TestSupport::waitForWindowActive(entry));
     QTest::keyClicks(entry->NameField, QStringLiteral("Ann"));
     QTest::keyClick(entry->NameField, Qt::Key_Return);
     GameScores *scores = GameScores::instance();
@@ -375,7 +375,7 @@ void tst_GameFlow::nameEnteredLater()
     QVERIFY(scores->isVisible());
     QCOMPARE(scores->Cell(0, GameScores::NameColumn), QStringLiteral("Ann"));
     QWidget *takesTheKeys = tableTakesTheKeys ? static_cast<QWidget *>(scores) : w;
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), takesTheKeys, 5000);
+    WAIT_COMPARE(QApplication::activeWindow(), takesTheKeys);
     if (!tableTakesTheKeys) {
         QCOMPARE(QApplication::focusWidget(), w->ThisWord);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ca"));
@@ -467,7 +467,7 @@ void tst_GameFlow::turnRunsOnRealTimers()
     // A shorter second and step, so that the 30 ticks of the turn pass quickly.
     w->TurnTimer->setInterval(10);
     w->SpeedTimer->setInterval(5);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->TurnTimer->isActive(), 5000);
+    WAIT_VERIFY(!w->TurnTimer->isActive());
     QVERIFY(!w->SpeedTimer->isActive());
     QCOMPARE(w->Banner->text(), QStringLiteral("Turn Over"));
     QCOMPARE(Module1::Seconds, 0);
@@ -596,7 +596,7 @@ void tst_GameFlow::keysInEachState()
     Congratulations *entry = WindowRegistry::find<Congratulations>();
     QCOMPARE(entry != nullptr, qualifies);
     if (entry)
-        QTRY_VERIFY_WITH_TIMEOUT(entry->isActiveWindow(), 5000);
+        WAIT_VERIFY(entry->isActiveWindow());
     if (rested)
         keysRest();
 

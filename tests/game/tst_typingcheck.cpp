@@ -62,7 +62,7 @@ Window1 *tst_TypingCheck::playingWindow(const QString &buffer)
 {
     Window1 *window = Window1::instance();
     window->Show();
-    if (!QTest::qWaitForWindowActive(window))
+    if (!TestSupport::waitForWindowActive(window))
         return nullptr;
     window->NewGame_Action();
     window->SpeedTimer->stop();
@@ -98,7 +98,7 @@ void tst_TypingCheck::resetShowsBlanksAndStepsBringTheWordsIn()
     // The timer drives the steps.
     window->SpeedTimer->setInterval(1);
     window->SpeedTimer->start();
-    QTRY_VERIFY(!window->PlayString->text().startsWith(QString(85, u' ')));
+    WAIT_VERIFY(!window->PlayString->text().startsWith(QString(85, u' ')));
     QVERIFY(window->PlayString->text().contains(QStringLiteral(" cat cat ")));
 }
 

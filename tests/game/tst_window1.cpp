@@ -55,7 +55,7 @@ Window1 *tst_Window1::openWindow()
 {
     Window1 *window = Window1::instance();
     window->Show();
-    if (!QTest::qWaitForWindowActive(window))
+    if (!TestSupport::waitForWindowActive(window))
         return nullptr;
     return window;
 }

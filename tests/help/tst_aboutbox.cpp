@@ -53,7 +53,7 @@ void tst_AboutBox::returnAndEscapePressNeitherButton()
 {
     TestSupport::UrlRecorder recorder;
     AboutBox *box = AboutBox::instance();
-    QVERIFY(QTest::qWaitForWindowActive(box));
+    QVERIFY(TestSupport::waitForWindowActive(box));
     for (QPushButton *button : {box->PushButton1, box->PushButton2}) {
         button->setFocus();
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})

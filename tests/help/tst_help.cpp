@@ -106,12 +106,12 @@ void tst_Help::showHelpTwiceBringsTheOneWindowToFront()
     showHelp->trigger();
     QPointer<Help> help = openHelp();
     QVERIFY(help);
-    QVERIFY(QTest::qWaitForWindowActive(help));
+    QVERIFY(TestSupport::waitForWindowActive(help));
 
     main->Show();
-    QVERIFY(QTest::qWaitForWindowActive(main));
+    QVERIFY(TestSupport::waitForWindowActive(main));
     showHelp->trigger();
-    QVERIFY(QTest::qWaitForWindowActive(help));
+    QVERIFY(TestSupport::waitForWindowActive(help));
     QCOMPARE(Help::instance(), help.data());
     int helpWindows = 0;
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -128,7 +128,7 @@ void tst_Help::changedTextIsGoneAfterClose()
     first->TextArea1->setPlainText(QStringLiteral("scribbled over"));
     first->Close();
     QVERIFY(!openHelp());
-    QTRY_VERIFY(first.isNull());
+    WAIT_VERIFY(first.isNull());
 
     showHelp->trigger();
     QVERIFY(openHelp());
@@ -159,7 +159,7 @@ void tst_Help::selectAllAndCopyTakeTheWholeText()
 {
     Help *help = Help::instance();
     help->Show();
-    QVERIFY(QTest::qWaitForWindowActive(help));
+    QVERIFY(TestSupport::waitForWindowActive(help));
     QCOMPARE(QApplication::focusWidget(), help->TextArea1);
     MenuBar2::instance()->item(QStringLiteral("EditSelectAll"))->trigger();
     MenuBar2::instance()->item(QStringLiteral("EditCopy"))->trigger();

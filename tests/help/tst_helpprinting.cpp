@@ -37,7 +37,7 @@ QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+    if (!process.waitForFinished(TestSupport::waitAllowedMs(10000)) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -241,7 +241,7 @@ void tst_HelpPrinting::printHelpRunsOneHandlerAndClosesHelp()
             front = help;
     }
     front->Show();
-    QVERIFY(QTest::qWaitForWindowActive(front));
+    QVERIFY(TestSupport::waitForWindowActive(front));
     QPointer<Help> help = openHelp();
 
     QTest::keyClick(front, Qt::Key_P, Qt::ControlModifier);
@@ -249,7 +249,7 @@ void tst_HelpPrinting::printHelpRunsOneHandlerAndClosesHelp()
     QCOMPARE(dialogs, 1);
     QCOMPARE(helpOpenAtDialog, helpOpen);
     QVERIFY(!openHelp());
-    QTRY_VERIFY(help.isNull());
+    WAIT_VERIFY(help.isNull());
     QCOMPARE(QFile::exists(pdf), confirm);
     if (confirm) {
         const QString expected = helpOpen ? changed : HelpText().section(u'\r', 0, 0).section(u'.', 0, 0);
@@ -361,7 +361,7 @@ void tst_HelpPrinting::missingBackEndIsToldAndHelpStays()
     const QString edited = QStringLiteral("Edited, and kept.");
     help->TextArea1->setPlainText(edited);
     help->Show();
-    QVERIFY(QTest::qWaitForWindowActive(help));
+    QVERIFY(TestSupport::waitForWindowActive(help));
 
     QString told;
     QString why;

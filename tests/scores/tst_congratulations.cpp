@@ -70,9 +70,9 @@ Congratulations *tst_Congratulations::openWindow(qint32 total)
 {
     Congratulations *window = Congratulations::instance();
     window->offerEntry(total);
-    if (!QTest::qWaitForWindowActive(window))
+    if (!TestSupport::waitForWindowActive(window))
         return nullptr;
-    return QTest::qWaitFor([window] { return window->ready(); }, 5000) ? window : nullptr;
+    return TestSupport::waitFor([window] { return window->ready(); }) ? window : nullptr;
 }
 
 namespace {
@@ -183,7 +183,7 @@ void tst_Congratulations::keyTimings()
     Module1::Name = offered;
     Congratulations *window = Congratulations::instance();
     window->offerEntry(65);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(TestSupport::waitForWindowActive(window));
     QCOMPARE(QApplication::focusWidget(), window->NameField);
 
     for (const QString &key : std::as_const(keys)) {
@@ -231,7 +231,7 @@ void tst_Congratulations::realWaitEndsByItself()
     QTest::keyClicks(window->NameField, QStringLiteral("Sam"));
     QTest::keyClick(window->NameField, Qt::Key_Return);
     QCOMPARE(fileContents(preferences->file(ScoresFileName)), SomeScores);
-    QTRY_VERIFY_WITH_TIMEOUT(window->ready(), 5000);
+    WAIT_VERIFY(window->ready());
     QCOMPARE(window->Status->text(), QLatin1String(Congratulations::ReadyText));
     QCOMPARE(window->NameField->selectedText(), QStringLiteral("Sam"));
     QTest::keyClick(window->NameField, Qt::Key_Return);

@@ -85,7 +85,7 @@ void tst_GameScores::cleanup()
 void tst_GameScores::firstRunShowsTenBlankRows()
 {
     GameScores *scores = GameScores::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(scores));
+    QVERIFY(TestSupport::waitForWindowExposed(scores));
     QCOMPARE(fileContents(preferences->file(ScoresFileName)), QByteArray(" \t0\n").repeated(10));
     QCOMPARE(column(scores, GameScores::NameColumn), QStringList(10, " "));
     QCOMPARE(column(scores, GameScores::ScoreColumn), QStringList(10, "0"));
@@ -110,7 +110,7 @@ void tst_GameScores::loadsTheFileInItsOrder()
 {
     QVERIFY(writeFile(preferences->file(ScoresFileName), "Lo\t1\nMid\t50\nHi\t99\n"));
     GameScores *scores = GameScores::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(scores));
+    QVERIFY(TestSupport::waitForWindowExposed(scores));
     // A click on a heading reorders nothing: row 9 stays the tenth score.
     QHeaderView *headings = scores->HighScores->horizontalHeader();
     QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
@@ -151,7 +151,7 @@ void tst_GameScores::clearScores()
     QFETCH(bool, clears);
     QVERIFY(writeFile(preferences->file(ScoresFileName), SomeScores));
     GameScores *scores = GameScores::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(scores));
+    QVERIFY(TestSupport::waitForWindowExposed(scores));
 
     QString text;
     QString title = QStringLiteral("unset");
@@ -202,7 +202,7 @@ void tst_GameScores::inPlaceEditReachesTheFile()
     QFETCH(QString, stored);
     QVERIFY(writeFile(preferences->file(ScoresFileName), SomeScores));
     GameScores *scores = GameScores::instance();
-    QVERIFY(QTest::qWaitForWindowActive(scores));
+    QVERIFY(TestSupport::waitForWindowActive(scores));
 
     QTableWidget *table = scores->HighScores;
     table->editItem(table->item(2, 0));
@@ -212,7 +212,7 @@ void tst_GameScores::inPlaceEditReachesTheFile()
     QTest::keyClicks(editor, typed);
     QTest::keyClick(editor, Qt::Key_Return);
 
-    QTRY_COMPARE(scores->Cell(2, 0), stored);
+    WAIT_COMPARE(scores->Cell(2, 0), stored);
     QByteArray expected = SomeScores;
     expected.replace("Cy\t70", stored.toUtf8() + "\t70");
     QCOMPARE(fileContents(preferences->file(ScoresFileName)), expected);
@@ -245,7 +245,7 @@ void tst_GameScores::pastedNameKeepsEveryScore()
     QVERIFY(writeFile(preferences->file(ScoresFileName), scoresFile));
     GameScores *scores = GameScores::instance();
     scores->Show();
-    QVERIFY(QTest::qWaitForWindowActive(scores));
+    QVERIFY(TestSupport::waitForWindowActive(scores));
     TestSupport::MessageBoxes boxes;
 
     QTableWidget *table = scores->HighScores;
@@ -258,7 +258,7 @@ void tst_GameScores::pastedNameKeepsEveryScore()
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_Return);
     // The edit is entered from the event loop, and the editor then goes.
-    QTRY_VERIFY(editor.isNull());
+    WAIT_VERIFY(editor.isNull());
     QCOMPARE(scores->Cell(row, 0), name);
 
     TestSupport::resetProgram();
@@ -274,7 +274,7 @@ void tst_GameScores::pastedNameKeepsEveryScore()
 void tst_GameScores::scoresCannotBeEdited()
 {
     GameScores *scores = GameScores::instance();
-    QVERIFY(QTest::qWaitForWindowActive(scores));
+    QVERIFY(TestSupport::waitForWindowActive(scores));
     QTableWidget *table = scores->HighScores;
     table->setCurrentCell(4, 1);
     QTest::keyClick(table, Qt::Key_F2);
@@ -290,7 +290,7 @@ void tst_GameScores::keysIntoAFreshWindowChangeNothing()
     QVERIFY(writeFile(preferences->file(ScoresFileName), SomeScores));
     GameScores *scores = GameScores::instance();
     scores->Show();
-    QVERIFY(QTest::qWaitForWindowActive(scores));
+    QVERIFY(TestSupport::waitForWindowActive(scores));
     QWidget *focus = QApplication::focusWidget();
     QCOMPARE(focus, scores->HighScores);
     QTest::keyClicks(focus, QStringLiteral("oops b"));
@@ -320,7 +320,7 @@ void tst_GameScores::editStartsOnlyOnPurpose()
     QVERIFY(writeFile(preferences->file(ScoresFileName), SomeScores));
     GameScores *scores = GameScores::instance();
     scores->Show();
-    QVERIFY(QTest::qWaitForWindowActive(scores));
+    QVERIFY(TestSupport::waitForWindowActive(scores));
     QTableWidget *table = scores->HighScores;
     const QPoint cell = table->visualItemRect(table->item(2, 0)).center();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
@@ -336,7 +336,7 @@ void tst_GameScores::editStartsOnlyOnPurpose()
     QByteArray expected = SomeScores;
     if (finish == u"Return")
         expected.replace("Cy\t70", "Zed\t70");
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), table, 5000);
+    WAIT_COMPARE(QApplication::focusWidget(), table);
     QVERIFY(scores->isVisible()); // the Escape was the edit's
     QCOMPARE(scores->Cell(2, 0), finish == u"Return" ? QStringLiteral("Zed") : QStringLiteral("Cy"));
     QCOMPARE(fileContents(preferences->file(ScoresFileName)), expected);
@@ -350,7 +350,7 @@ void tst_GameScores::tabReachesTheButtonsEscapeHides()
     QVERIFY(writeFile(preferences->file(ScoresFileName), SomeScores));
     GameScores *scores = GameScores::instance();
     scores->Show();
-    QVERIFY(QTest::qWaitForWindowActive(scores));
+    QVERIFY(TestSupport::waitForWindowActive(scores));
     QCOMPARE(QApplication::focusWidget(), scores->HighScores);
     QList<QWidget *> visited;
     for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ControlModifier,
@@ -378,7 +378,7 @@ void tst_GameScores::closeRequestKeepsTheWindow()
     QVERIFY(writeFile(preferences->file(ScoresFileName), SomeScores));
     GameScores *scores = GameScores::instance();
     scores->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(scores));
+    QVERIFY(TestSupport::waitForWindowExposed(scores));
     QCloseEvent request;
     QSpontaneKeyEvent::setSpontaneous(&request);
     qApp->notify(scores, &request); // as delivered from the window system

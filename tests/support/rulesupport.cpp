@@ -3,11 +3,62 @@
 #include "files.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
 namespace TestSupport {
+
+namespace {
+
+// The time that unmet waits took, in the test function that runs now and in
+// the whole binary.
+struct WaitBudget
+{
+    QByteArray function;
+    qint64 functionSpentMs = 0;
+    qint64 binarySpentMs = 0;
+};
+
+WaitBudget &waitBudget()
+{
+    static WaitBudget budget;
+    const char *running = QTest::currentTestFunction();
+    if (!running || budget.function != running) {
+        budget.function = running ? QByteArray(running) : QByteArray();
+        budget.functionSpentMs = 0;
+    }
+    return budget;
+}
+
+} // namespace
+
+int waitAllowedMs(int wanted)
+{
+    const WaitBudget &budget = waitBudget();
+    const qint64 left = std::min(FunctionWaitBudgetMs - budget.functionSpentMs, BinaryWaitBudgetMs - budget.binarySpentMs);
+    return int(std::min<qint64>(wanted, std::max<qint64>(left, WaitOnceSpentMs)));
+}
+
+void chargeUnmetWait(qint64 milliseconds)
+{
+    WaitBudget &budget = waitBudget();
+    budget.functionSpentMs += milliseconds;
+    budget.binarySpentMs += milliseconds;
+}
+
+bool waitFor(const std::function<bool()> &condition, int milliseconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    if (QTest::qWaitFor(condition, waitAllowedMs(milliseconds)))
+        return true;
+    chargeUnmetWait(waited.elapsed());
+    return false;
+}
 
 FreshPreferences::FreshPreferences() : previous(qgetenv("XDG_CONFIG_HOME"))
 {

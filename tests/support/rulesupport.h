@@ -3,9 +3,38 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
 
 // What the tests of the rules share: nothing here needs more than Qt Core.
 namespace TestSupport {
+
+// How long a test waits for what should follow at once: a window shown, an
+// event delivered. A wait that ends unmet fails then, not after three times as
+// long as Qt 6.4's QTRY_* macros do.
+inline constexpr int WaitMs = 5000;
+
+// Qt's watchdog ends the whole test binary once one test function, all the
+// rows of its table together, has run for QTEST_FUNCTION_TIMEOUT (30 s), and
+// the checks still to come are then never named. So the waits that end unmet
+// in one function share this much of that time; once it is spent, each wait
+// takes only a moment: a table of 40 rows that all fail still ends within the
+// limit, naming each failed check.
+inline constexpr int FunctionWaitBudgetMs = 15000;
+// All functions of a test binary share this much, so that the binary too ends
+// within its limit in CTest (TIMEOUT 120 s) when every check fails.
+inline constexpr int BinaryWaitBudgetMs = 45000;
+inline constexpr int WaitOnceSpentMs = 250;
+
+// Of `wanted` milliseconds, how long the running test function may still wait.
+int waitAllowedMs(int wanted);
+// Counts a wait that ended unmet after `milliseconds` against the budget.
+void chargeUnmetWait(qint64 milliseconds);
+
+// Runs the event loop until `condition` holds, at most `milliseconds` and
+// within the running function's budget; whether it holds.
+bool waitFor(const std::function<bool()> &condition, int milliseconds = WaitMs);
 
 // Points the Preferences folder at a new empty folder for as long as it lives.
 class FreshPreferences
@@ -36,3 +65,11 @@ qint64 processMemoryKilobytes(const char *field);
 bool resetPeakMemory();
 
 } // namespace TestSupport
+
+// QTRY_VERIFY and QTRY_COMPARE with the budget above.
+#define WAIT_VERIFY(expr) QVERIFY2(TestSupport::waitFor([&] { return bool(expr); }), "not met within the wait: " #expr)
+#define WAIT_COMPARE(actual, expected)                                                                             \
+    do {                                                                                                           \
+        TestSupport::waitFor([&] { return (actual) == (expected); });                                              \
+        QCOMPARE(actual, expected);                                                                                \
+    } while (false)

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -161,18 +162,40 @@ void rejectModalsOnceFailed()
 
 } // namespace
 
+bool waitForWindowActive(QWidget *window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    if (QTest::qWaitForWindowActive(window, waitAllowedMs(WaitMs)))
+        return true;
+    chargeUnmetWait(waited.elapsed());
+    return false;
+}
+
+bool waitForWindowExposed(QWidget *window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    if (QTest::qWaitForWindowExposed(window, waitAllowedMs(WaitMs)))
+        return true;
+    chargeUnmetWait(waited.elapsed());
+    return false;
+}
+
 ModalWatchdog::ModalWatchdog(int milliseconds) : timer(new QTimer)
 {
     rejectModalsOnceFailed();
     timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, [milliseconds] {
+    const int allowed = waitAllowedMs(milliseconds);
+    QObject::connect(timer, &QTimer::timeout, [allowed] {
         if (!QApplication::activeModalWidget())
             return;
-        QTest::qFail(qPrintable(QStringLiteral("a modal window is still open after %1 ms").arg(milliseconds)),
-                     __FILE__, __LINE__);
+        chargeUnmetWait(allowed);
+        QTest::qFail(qPrintable(QStringLiteral("a modal window is still open after %1 ms").arg(allowed)), __FILE__,
+                     __LINE__);
         rejectModals();
     });
-    timer->start(milliseconds);
+    timer->start(allowed);
 }
 
 ModalWatchdog::~ModalWatchdog()

@@ -84,8 +84,14 @@ private:
 // under test waiting for an answer that never comes.
 void whenModalShows(std::function<void(QWidget *)> answer);
 
+// QTest::qWaitForWindowActive and qWaitForWindowExposed within the running
+// test function's wait budget (rulesupport.h).
+bool waitForWindowActive(QWidget *window);
+bool waitForWindowExposed(QWidget *window);
+
 // Fails the test and rejects the modal windows when one is still open after
-// `milliseconds`, for as long as it lives: one per test that opens a modal.
+// `milliseconds` (within the function's wait budget, which a modal left open
+// spends), for as long as it lives: one per test that opens a modal.
 class ModalWatchdog
 {
 public:

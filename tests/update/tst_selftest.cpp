@@ -38,7 +38,7 @@ void tst_SelfTest::returnStartsTheCheck()
     App app;
     selfTest *first = selfTest::instance();
     QVERIFY(first->PushButton1->isDefault());
-    QVERIFY(QTest::qWaitForWindowActive(first));
+    QVERIFY(TestSupport::waitForWindowActive(first));
 
     // An empty answer closes the update window silently, so Return returns.
     TestSupport::ModalWatchdog watchdog;
@@ -47,7 +47,7 @@ void tst_SelfTest::returnStartsTheCheck()
     QCOMPARE(server.requestLines.size(), 1);
     QVERIFY(!openUpdateWindow());
     QVERIFY(!WindowRegistry::find<selfTest>());
-    QTRY_COMPARE(TestSupport::shownWindows<selfTest>(), 0);
+    WAIT_COMPARE(TestSupport::shownWindows<selfTest>(), 0);
 
     QCOMPARE(app._CheckForUpdateCheckNow_Action(), false);
     QCOMPARE(TestSupport::shownWindows<selfTest>(), 1);

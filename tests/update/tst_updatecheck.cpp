@@ -315,7 +315,7 @@ void tst_UpdateCheck::givingUpEndsTheRequest()
 
     verifyCheckOver(run);
     QVERIFY(run.boxes.isEmpty());
-    QTRY_VERIFY(held.isNull() || held->state() == QAbstractSocket::UnconnectedState);
+    WAIT_VERIFY(held.isNull() || held->state() == QAbstractSocket::UnconnectedState);
     QTest::qWait(100);
     QVERIFY(!QApplication::activeModalWidget());
 }
@@ -528,7 +528,7 @@ void tst_UpdateCheck::quitFromEveryWindowOfTheCheck()
         }
         pressedIn = QString::fromLatin1(modal->metaObject()->className());
         // Active as the application sees it, as it is for a player's key.
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), modal, 2000);
+        WAIT_COMPARE(QApplication::activeWindow(), modal);
         QTest::keyClick(modal, Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(quit.count(), 1);
         QVERIFY(!modal->isVisible());

@@ -100,7 +100,7 @@ Maintenance *tst_Maintenance::shownWindow()
 {
     Maintenance *window = Maintenance::instance();
     window->Show();
-    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+    return TestSupport::waitForWindowActive(window) ? window : nullptr;
 }
 
 void tst_Maintenance::controlsShowTheirCaptions_data()
