@@ -6,14 +6,7 @@
 # Usage: idlewakeups.sh <build dir>
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xsession.sh" "$1"
-export HOME=$work
-trap 'pulseaudio --kill 2>/dev/null || true; cleanup' EXIT
-
-pulseaudio -D --exit-idle-time=-1 --disallow-exit --disable-shm=true -n \
-    --load="module-null-sink sink_name=test_sink" \
-    --load="module-native-protocol-unix" 2>"$work/pulse.log" || fail "PulseAudio did not start: $(cat "$work/pulse.log")"
-for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl set-default-sink test_sink
+start_null_sink
 
 # Context switches of all the game's threads: each is a wake-up.
 wakeups() {

@@ -16,8 +16,10 @@ unset QT_QPA_PLATFORM
 game_pid=
 xvfb_pid=
 wm_pid=
+pulse_started=
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$pulse_started" ] && pulseaudio --kill 2>/dev/null || true
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
@@ -99,4 +101,16 @@ wait_for_exit() {
         sleep 0.1
     done
     fail "the game did not end within $seconds s"
+}
+
+# A PulseAudio daemon of the session's own whose default output is a null
+# sink: its monitor (test_sink.monitor) records what the game plays.
+start_null_sink() {
+    export HOME=$work
+    pulseaudio -D --exit-idle-time=-1 --disallow-exit --disable-shm=true -n \
+        --load="module-null-sink sink_name=test_sink" \
+        --load="module-native-protocol-unix" 2>"$work/pulse.log" || fail "PulseAudio did not start: $(cat "$work/pulse.log")"
+    pulse_started=1
+    for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+    pactl set-default-sink test_sink
 }

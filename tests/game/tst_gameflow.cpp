@@ -53,6 +53,7 @@ private:
     Window1 *openWindow();
     void finishTurn();
     void scoreAHit();
+    void playAGameOfOneHitATurn();
     void keysRest();
     void checkState(GameState state, int turn, bool keysRested = false);
     void showScoresElsewhere();
@@ -108,6 +109,17 @@ void tst_GameFlow::scoreAHit()
         w->SpeedTimer_Action();
     w->ThisWord->setText(QStringLiteral("cat"));
     w->Enter_Action();
+}
+
+// A game of five turns with one hit each (75 points), from its Start Game.
+void tst_GameFlow::playAGameOfOneHitATurn()
+{
+    for (int turn = 1; turn <= 5; ++turn) {
+        if (turn > 1)
+            w->NewTurn_Action();
+        scoreAHit();
+        finishTurn();
+    }
 }
 
 // No key for as long as the game waits for the keys to rest.
@@ -306,12 +318,7 @@ void tst_GameFlow::newGameWhileTheNameEntryWaits()
 {
     QVERIFY(openWindow());
     QTest::mouseClick(w->NewGame, Qt::LeftButton);
-    for (int turn = 1; turn <= 5; ++turn) {
-        if (turn > 1)
-            w->NewTurn_Action();
-        scoreAHit();
-        finishTurn();
-    }
+    playAGameOfOneHitATurn();
     Congratulations *entry = Congratulations::instance();
     QVERIFY(entry->isVisible());
 
@@ -349,12 +356,7 @@ void tst_GameFlow::nameEnteredLater()
     QFETCH(bool, tableTakesTheKeys);
     QVERIFY(openWindow());
     w->NewGame_Action();
-    for (int turn = 1; turn <= 5; ++turn) {
-        if (turn > 1)
-            w->NewTurn_Action();
-        scoreAHit();
-        finishTurn();
-    }
+    playAGameOfOneHitATurn();
     Congratulations *entry = Congratulations::instance();
     keysRest();
     QVERIFY(entry->ready());
