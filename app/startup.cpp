@@ -124,19 +124,19 @@ int RunProgram(QApplication &application)
         TellTheOtherGameDoesNotAnswer();
         return 1;
     }
-    // A request is answered from the start, also while a message of the
-    // start-up waits for the player.
-    oneGame.listen();
-    QObject::connect(&oneGame, &OneGame::wanted, [] {
-        if (Window1 *window = WindowRegistry::find<Window1>())
-            BringToFront(window);
-    });
     // No other game saves on this folder now: what a killed save left goes.
     if (oneGame.holdsLock()) {
         for (const QString &file : {PreferencesFile(QLatin1String(SettingsFile::FileName)), ScoresFilePath(),
                                     DictionaryFile()})
             RemoveUnfinishedSaves(file);
     }
+    // A request is answered from here on, also while a message of the
+    // start-up waits for the player.
+    oneGame.listen();
+    QObject::connect(&oneGame, &OneGame::wanted, [] {
+        if (Window1 *window = WindowRegistry::find<Window1>())
+            BringToFront(window);
+    });
     App app;
     StartUp(app);
     const int status = application.exec();
