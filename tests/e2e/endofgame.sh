@@ -131,7 +131,12 @@ wait_until_told "Name entry ready"
 xdotool key Return
 timeout 10 xdotool search --sync --onlyvisible --name '^High Scores$' > /dev/null \
     || fail "the High Scores window did not show"
-top=$(head -n 1 "$XDG_CONFIG_HOME/glyphtrainscores.txt")
+# The window shows before the file is saved: give the save a moment.
+for _ in $(seq 50); do
+    top=$(head -n 1 "$XDG_CONFIG_HOME/glyphtrainscores.txt")
+    [[ "$top" =~ ^Sam$'\t'[1-9][0-9]*$ ]] && break
+    sleep 0.1
+done
 [[ "$top" =~ ^Sam$'\t'[1-9][0-9]*$ ]] || fail "the scores file starts with: $top (expected Sam and the total)"
 quit_game
 echo "PASS: the end of a game by keys, under a window manager"

@@ -16,11 +16,11 @@ namespace TestSupport {
 inline constexpr int WaitMs = 5000;
 
 // Qt's watchdog ends the whole test binary once one test function, all the
-// rows of its table together, has run for QTEST_FUNCTION_TIMEOUT (30 s), and
-// the checks still to come are then never named. So the waits that end unmet
-// in one function share this much of that time; once it is spent, each wait
-// takes only a moment: a table of 40 rows that all fail still ends within the
-// limit, naming each failed check.
+// rows of its table together, has run for QTEST_FUNCTION_TIMEOUT (100 s, set
+// in tests/CMakeLists.txt), and the checks still to come are then never named.
+// So the waits that end unmet in one function share this much time; once it is
+// spent, each wait takes only a moment: a table of 40 rows that all fail still
+// ends well within the limit, naming each failed check.
 inline constexpr int FunctionWaitBudgetMs = 15000;
 // All functions of a test binary share this much, so that the binary too ends
 // within its limit in CTest (TIMEOUT 120 s) when every check fails.
