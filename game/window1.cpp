@@ -335,6 +335,10 @@ void Window1::offerNextStep()
     QPushButton *next = offer == Offer::StartGame ? NewGame : NewTurn;
     if (offer == Offer::StartGame)
         setDefault(NewGame, true);
+    // While the keys were in flight the player went to another control on
+    // purpose: the next Space is meant for it.
+    if (focusWidget())
+        return;
     // Drawn with the keyboard's focus frame: the player goes on by keys.
     setAttribute(Qt::WA_KeyboardFocusChange);
     next->setFocus();

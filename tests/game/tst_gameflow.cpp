@@ -500,7 +500,8 @@ void tst_GameFlow::entryFieldKeepsTheFocusDuringATurn()
 // tick came, and the key follows at once (in flight), or once the keys have
 // rested. A key on its way presses nothing; once the keys rest, Space presses
 // the button with the focus frame and Return the default button; Tab never
-// stops on End Game nor selects the marquee's text.
+// stops on End Game nor selects the marquee's text. A control the player went
+// to while the keys were in flight keeps the focus once they rest.
 void tst_GameFlow::keysInEachState_data()
 {
     QTest::addColumn<QString>("before");
@@ -526,6 +527,7 @@ void tst_GameFlow::keysInEachState_data()
                   {"turn over, keys rested", GameState::BetweenTurns, 1, true, "NewTurn", "Kagi1", "Kagi1"},
                   {"game over, keys in flight", GameState::GameOver, 5, false, "", "Short", "Kagi1"},
                   {"game over, keys rested", GameState::GameOver, 5, true, "NewGame", "Kagi1", "Thirty"},
+                  {"game over, option chosen in flight", GameState::GameOver, 5, true, "Short", "Slow", "Kagi1"},
                   {"name entry waiting", GameState::GameOver, 5, false, "NameField", "NameField", "NameField"}};
     const struct {
         const char *name;
@@ -540,8 +542,11 @@ void tst_GameFlow::keysInEachState_data()
         const QString before = QLatin1String(state.name);
         for (const auto &key : keys) {
             QString pressed;
+            const bool chosen = before.contains(u"chosen");
             if (before == u"playing" && key.key == Qt::Key_Return)
                 pressed = QStringLiteral("Enter");
+            else if (chosen && key.key == Qt::Key_Return)
+                pressed = QStringLiteral("NewGame"); // still the default button
             else if ((key.key == Qt::Key_Return || key.key == Qt::Key_Space)
                      && QLatin1String(state.focus).startsWith(u"New"))
                 pressed = key.key == Qt::Key_Return && state.state == GameState::BetweenTurns
@@ -599,6 +604,14 @@ void tst_GameFlow::keysInEachState()
     QCOMPARE(entry != nullptr, qualifies);
     if (entry)
         WAIT_VERIFY(entry->isActiveWindow());
+    // The player goes to an option on purpose before the keys rest: resting
+    // keys take the focus from no control the player chose.
+    const bool chosen = before.contains(u"chosen");
+    if (chosen) {
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(w, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->Short);
+    }
     if (rested)
         keysRest();
 
@@ -621,7 +634,7 @@ void tst_GameFlow::keysInEachState()
         QCOMPARE(Module1::NoTurn, turn);
         const QString typed = key == Qt::Key_X ? QStringLiteral("cax") : QStringLiteral("ca");
         QCOMPARE(w->ThisWord->text(), key == Qt::Key_Return ? QString() : typed);
-    } else if (pressed.isEmpty() && key != Qt::Key_Tab) {
+    } else if (pressed.isEmpty() && key != Qt::Key_Tab && !chosen) {
         checkState(after, turn, rested);
     }
     if (after == GameState::BetweenTurns || after == GameState::GameOver)
