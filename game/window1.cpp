@@ -193,7 +193,7 @@ void Window1::keepTypingFocus(QWidget *focused)
 // window shows it, and the keys go on to the word field.
 void Window1::takeBackTheKeyboard()
 {
-    if (!TurnTimer->isActive())
+    if (!Module1::TurnRuns())
         return;
     activateWindow();
     ThisWord->setFocus();
