@@ -309,7 +309,6 @@ void Window1::showState(GameState newState)
     TurnTag->setVisible(controls.turnNumber);
     TurnNo->setVisible(controls.turnNumber);
     if (controls.timers) {
-        TurnTimer->setInterval(1000);
         TurnTimer->start();
         SpeedTimer->start();
     } else {
@@ -405,7 +404,6 @@ void Window1::NewGame_Action()
 void Window1::NewTurn_Action()
 {
     InitializeSome();
-    HandleOptions();
     beginTurn(Module1::NoTurn + 1);
 }
 

@@ -10,7 +10,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTimer>
 
 Congratulations::Congratulations()
 {
