@@ -49,9 +49,9 @@ QStringList ScoreFileLines(const QList<ScoreEntry> &rows)
     QStringList lines;
     for (const ScoreEntry &row : rows.first(std::min(rows.size(), ScoreTableRows))) {
         // A line longer than the readers take would make the whole file
-        // unreadable, and the scores with it: a name too long for its line
-        // (pasted into the table, or read from a damaged file whose bytes
-        // grow as characters) gives up its end, then a score.
+        // unreadable, and the scores with it. Only a damaged file, whose bytes
+        // grow as characters, can give a name or a score too long for its
+        // line: the name gives up its end, then the score.
         constexpr qsizetype Room = MaxLineBytes - 1; // beside the TAB
         const QString score = utf8Start(row.score, Room);
         const QString name = utf8Start(row.name, Room - score.toUtf8().size());
