@@ -13,13 +13,18 @@
 #include <type_traits>
 
 // Shows `window` and brings it to the front: out of the dock or the taskbar,
-// raised and active.
-inline void BringToFront(QWidget *window)
+// raised, and active unless the keyboard is to stay where it is.
+inline void BringToFront(QWidget *window, bool takeKeyboard = true)
 {
+    if (!takeKeyboard)
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
-    window->activateWindow();
+    if (takeKeyboard)
+        window->activateWindow();
+    else
+        window->setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
 // Base of every window class: one instance (see windowInstance), an Open
@@ -41,14 +46,7 @@ public:
     void Show() { BringToFront(this); }
     // Shows the window in front of the others, as Show does, but leaves the
     // keyboard where it is.
-    void ShowWithoutTheKeyboard()
-    {
-        this->setAttribute(Qt::WA_ShowWithoutActivating);
-        this->setWindowState(this->windowState() & ~Qt::WindowMinimized);
-        this->show();
-        this->raise();
-        this->setAttribute(Qt::WA_ShowWithoutActivating, false);
-    }
+    void ShowWithoutTheKeyboard() { BringToFront(this, false); }
     void Hide() { this->hide(); }
     void Close() { this->close(); }
 
