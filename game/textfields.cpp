@@ -28,8 +28,3 @@ void fitMarqueeFont(QLineEdit *marquee)
     font.setPixelSize(pixels);
     marquee->setFont(font);
 }
-
-QValidator::State EntryValidator::validate(QString &input, int &) const
-{
-    return Marquee::IsEntryText(input) ? Acceptable : Invalid;
-}

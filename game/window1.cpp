@@ -10,6 +10,7 @@
 #include "module1.h"
 #include "options.h"
 #include "platform.h"
+#include "rulevalidator.h"
 #include "savenotice.h"
 #include "settingsfile.h"
 #include "sounds.h"
@@ -80,7 +81,7 @@ void Window1::createControls()
 
     ThisWord = place(new QLineEdit(content), "ThisWord", {185, 120, 95, 30});
     ThisWord->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    ThisWord->setValidator(new EntryValidator(ThisWord));
+    ThisWord->setValidator(new RuleValidator(Marquee::IsEntryText, ThisWord));
     ThisWord->setText(QStringLiteral("QQQQQQQQ"));
     ThisWord->setEnabled(false);
 

@@ -4,7 +4,7 @@
 #include "defaultbutton.h"
 #include "gamescores.h"
 #include "module1.h"
-#include "namevalidator.h"
+#include "rulevalidator.h"
 #include "textfunctions.h"
 #include "typingpause.h"
 
@@ -27,7 +27,7 @@ Congratulations::Congratulations()
     StaticText2 = label(this, "StaticText2", {40, 55, 47, 20}, QStringLiteral("Name:"), Qt::AlignLeft);
     StaticText2->setFont(bold);
     NameField = place(new QLineEdit(this), "NameField", {86, 55, 100, 22});
-    NameField->setValidator(new NameValidator(NameField));
+    NameField->setValidator(new RuleValidator(IsPlayerName, NameField));
     Enter = button(this, "Enter", {234, 55, 80, 20}, QStringLiteral("Enter"));
     Status = label(this, "Status", {20, 85, 318, 20}, QString(), Qt::AlignLeft);
 

@@ -2,7 +2,7 @@
 
 #include "controls.h"
 #include "files.h"
-#include "namevalidator.h"
+#include "rulevalidator.h"
 #include "scoresfile.h"
 
 #include <QCloseEvent>
@@ -39,7 +39,7 @@ public:
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto *field = qobject_cast<QLineEdit *>(editor))
-            field->setValidator(new NameValidator(field));
+            field->setValidator(new RuleValidator(IsPlayerName, field));
         return editor;
     }
 
