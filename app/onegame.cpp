@@ -8,9 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QRandomGenerator>
 #include <QTimer>
-#include <QWidget>
 
 #include <cerrno>
 
@@ -56,25 +54,25 @@ bool OneGame::anotherIsRunning()
 
 bool OneGame::askForTheFront(std::chrono::milliseconds patience) const
 {
-    const QByteArray request =
-        "front " + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + '\n';
-    QFile asking(lockPath());
-    if (!OpenRegularFile(&asking))
+    // Every second start writes the same request over the start of the file
+    // and never empties it: only the running game does, as it answers, so
+    // two starts at once cannot take each other's request for an answer.
+    static constexpr QByteArrayView Request = "front\n";
+    if (!QFileInfo(lockPath()).isFile())
         return false;
-    asking.close();
-    if (!asking.open(QIODevice::WriteOnly | QIODevice::Truncate) || asking.write(request) != request.size()
+    QFile asking(lockPath());
+    if (!asking.open(QIODevice::ReadWrite) || asking.write(Request.data(), Request.size()) != Request.size()
         || !asking.flush())
         return false;
     asking.close();
 
-    // The request stays in the file until the running game takes it out.
     const QDeadlineTimer deadline(patience);
     bool answered = false;
     QEventLoop waiting;
     QTimer look;
     look.callOnTimeout([&] {
-        QFile file(lockPath());
-        answered = file.open(QIODevice::ReadOnly) && file.read(request.size() + 1) != request;
+        const QFileInfo lock(lockPath());
+        answered = lock.isFile() && lock.size() == 0;
         if (answered || deadline.hasExpired())
             waiting.quit();
     });

@@ -15,8 +15,8 @@ class QFileSystemWatcher;
 // or runtime folder, another login. The system lets the lock go when the game
 // ends, however it ends, so a game that died never keeps the next one out.
 // A second start asks the running game, by writing a request into that file,
-// to bring its window to the front; the running game answers by taking the
-// request out.
+// to bring its window to the front; the running game answers by emptying the
+// file.
 class OneGame : public QObject
 {
     Q_OBJECT

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <csignal>
@@ -94,6 +95,7 @@ private slots:
     void lockNamingThisProcessIsTakenOver();
     void gameThatDoesNotAnswerIsToldOf();
     void askingReachesTheRunningGame();
+    void twoStartsAtOnceSeeAGameThatDoesNotAnswer();
     void startClearsWhatAKilledSaveLeft();
     void fileSizeLimitDoesNotEndTheGame();
 
@@ -275,6 +277,27 @@ void tst_OneGame::askingReachesTheRunningGame()
     QCOMPARE(wanted.size(), 1);
     QVERIFY(!(window.windowState() & Qt::WindowMinimized));
     QVERIFY(window.isVisible());
+}
+
+// Two second starts ask at once a game that holds the lock but does not
+// answer: neither takes the other's request for the game's answer. The second
+// asks while the first waits.
+void tst_OneGame::twoStartsAtOnceSeeAGameThatDoesNotAnswer()
+{
+    OneGame hung;
+    QVERIFY(!hung.anotherIsRunning());
+
+    QObject whileFirstWaits;
+    bool secondAsked = false;
+    bool secondAnswered = false;
+    QTimer::singleShot(0, &whileFirstWaits, [&] {
+        secondAnswered = OneGame().askForTheFront(std::chrono::milliseconds(300));
+        secondAsked = true;
+    });
+    const bool firstAnswered = OneGame().askForTheFront(std::chrono::seconds(3));
+    QVERIFY2(secondAsked, "the second start did not ask while the first waited");
+    QVERIFY(!firstAnswered);
+    QVERIFY(!secondAnswered);
 }
 
 // A save killed between writing its new text and putting it in the file's
