@@ -261,12 +261,15 @@ void Window1::InitializeSome()
     NPoints->setText(Str(Module1::NumberPoints));
     PlayString->setText(Module1::Spaces);
     Module1::FullString = Module1::Spaces;
-    // The turn's controls close before the marquee refills: its loop lets
-    // pending clicks and keys through.
+    // The turn's controls and both start buttons close before the marquee
+    // refills: its loop lets pending clicks and keys through, and a second
+    // Start would begin again inside the first. The state shown next opens
+    // what it offers.
     TimeDisplay->hide();
     dropFocus();
     Enter->setEnabled(false);
     ThisWord->setEnabled(false);
+    NewGame->setEnabled(false);
     NewTurn->setEnabled(false);
     Banner->hide();
     GameScores *highScores = GameScores::instance();
