@@ -188,7 +188,9 @@ void Maintenance::Default_Action()
 void Maintenance::AddWord_Action()
 {
     const QString word = NewWord->text();
-    if (word.isEmpty())
+    // A word the file cannot hold as one line (pasted or set with a line
+    // break in it) would cut the list short or make every later save fail.
+    if (!FitsTheWordList(word))
         return;
     wordModel->appendWord(word);
     showCount();
