@@ -3,7 +3,6 @@
 #include "controls.h"
 #include "defaultbutton.h"
 #include "dictionaryfile.h"
-#include "files.h"
 #include "module1.h"
 #include "textfunctions.h"
 #include "wordlistmodel.h"
@@ -164,10 +163,9 @@ void Maintenance::getPlistDictionary()
 
 void Maintenance::savePlistDictionary()
 {
-    QString whyNot = mayOverwriteFile ? QString() : UnreadableFileKept();
-    if (mayOverwriteFile)
-        WriteDictionary(DictionaryFile(), wordModel->rows(), &whyNot);
-    saveNotice.afterSave(DictionaryFile(), whyNot, this);
+    const QString path = DictionaryFile();
+    saveNotice.save(path, mayOverwriteFile,
+                    [&](QString *whyNot) { return WriteDictionary(path, wordModel->rows(), whyNot); }, this);
 }
 
 void Maintenance::restoreDefaultWordSet()
