@@ -22,7 +22,7 @@ QObject *LoadModule(const QStringList &folders, const QString &moduleName, QStri
 
 // The module that gives Interface, loaded from `folders` on the first get()
 // and kept; a module that cannot be loaded, or gives another interface, is
-// tried no more.
+// tried no more. A stand-in set for Interface takes the module's place.
 template <class Interface>
 class BackEnd
 {
@@ -32,9 +32,15 @@ public:
     {
     }
 
+    // What get() gives in place of the module (tests count or replace what it
+    // does); nullptr brings the module back.
+    static void setStandIn(Interface *replacement) { standIn = replacement; }
+
     // nullptr when the module cannot be loaded; error() then says why.
     Interface *get()
     {
+        if (standIn)
+            return standIn;
         if (tried)
             return loaded;
         tried = true;
@@ -49,6 +55,8 @@ public:
     QString error() const { return why; }
 
 private:
+    static inline Interface *standIn = nullptr;
+
     QString moduleName;
     QStringList folders;
     bool tried = false;

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #if defined(Q_OS_UNIX)
@@ -82,12 +81,12 @@ bool failed(QString *whyNot, const QString &why)
     return false;
 }
 
-// The text reads back as the lines it holds: LF ends each, no CR stands in one
-// (the readers take it for a line end), and none is longer than the bound.
-bool readsBackLineForLine(QByteArrayView text)
+// Why a save is refused whose lines would not read back one for one.
+const QString LineBreakInLine = QStringLiteral("A line would hold a line break and read back as two.");
+
+// No line of the text, each ended by LF, is longer than the bound.
+bool linesWithinBound(QByteArrayView text)
 {
-    if (!text.isEmpty() && std::memchr(text.data(), '\r', size_t(text.size())))
-        return false;
     // From a line's start, the last LF within reach ends the lines in reach.
     const char *start = text.begin();
     while (text.end() - start > MaxLineBytes) {
@@ -144,7 +143,7 @@ bool WriteTextLines(const QString &path, const QStringList &lines, QString *whyN
     QByteArray bytes;
     for (const QString &line : lines) {
         if (line.contains(u'\n') || line.contains(u'\r'))
-            return failed(whyNot, QStringLiteral("A line would hold a line break and read back as two."));
+            return failed(whyNot, LineBreakInLine);
         bytes += line.toUtf8();
         bytes += '\n';
     }
@@ -153,7 +152,10 @@ bool WriteTextLines(const QString &path, const QStringList &lines, QString *whyN
 
 bool WriteTextFile(const QString &path, const QByteArray &bytes, QString *whyNot)
 {
-    if (!readsBackLineForLine(bytes)) {
+    // The readers take a CR for a line end.
+    if (bytes.contains('\r'))
+        return failed(whyNot, LineBreakInLine);
+    if (!linesWithinBound(bytes)) {
         return failed(whyNot, QStringLiteral("A line would be longer than the game reads (%1 KiB), and the whole "
                                              "file would be unreadable.")
                                   .arg(MaxLineBytes / 1024));

@@ -1,8 +1,19 @@
 #include "savenotice.h"
 
+#include "files.h"
+
 #include <QDir>
 #include <QMessageBox>
 #include <QWidget>
+
+void SaveNotice::save(const QString &path, bool mayOverwrite, const std::function<bool(QString *)> &write,
+                      QWidget *parent)
+{
+    QString whyNot = mayOverwrite ? QString() : UnreadableFileKept();
+    if (mayOverwrite)
+        write(&whyNot);
+    afterSave(path, whyNot, parent);
+}
 
 void SaveNotice::afterSave(const QString &path, const QString &whyNot, QWidget *parent)
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 class QWidget;
@@ -15,6 +16,13 @@ class SaveNotice
 public:
     // `what` names what the file holds, as a sentence begins: "The high scores".
     explicit SaveNotice(QString what) : what(std::move(what)) {}
+
+    // Saves the file at `path` with `write`, which sets its QString to why
+    // not when it fails, and tells the player as afterSave does. A file that
+    // could not be read (`mayOverwrite` false) is not written, and that is
+    // told as a failed save.
+    void save(const QString &path, bool mayOverwrite, const std::function<bool(QString *whyNot)> &write,
+              QWidget *parent);
 
     // After each save of the file at `path`: `whyNot` is empty when it was
     // saved. The box waits for the player, over `parent` while that is shown.

@@ -8,14 +8,10 @@
 
 namespace {
 
-SoundLoader *playerStandIn = nullptr;
-
 // A sound back end that cannot be loaded leaves every sound silent, as a
 // missing file does.
 SoundLoader *player()
 {
-    if (playerStandIn)
-        return playerStandIn;
     static BackEnd<SoundLoader> backEnd("glyphtrain_soundeffect");
     return backEnd.get();
 }
@@ -75,7 +71,7 @@ void PlayIfSoundOn(Sound *(*sound)())
 
 void setPlayerStandIn(SoundLoader *player)
 {
-    playerStandIn = player;
+    BackEnd<SoundLoader>::setStandIn(player);
 }
 
 void release()

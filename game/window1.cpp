@@ -472,9 +472,8 @@ void Window1::savePlist()
     choices.speed = GroupBox2->checkedId();
     choices.turnLength = GroupBox3->checkedId();
     const QString path = PreferencesFile(QLatin1String(SettingsFile::FileName));
-    QString whyNot = mayOverwritePlist ? QString() : UnreadableFileKept();
-    if (mayOverwritePlist)
-        WriteTextLines(path, SettingsFile::write(choices), &whyNot);
     // Saved as the game ends: the player is told before it does.
-    SaveNotice(QStringLiteral("The settings")).afterSave(path, whyNot, this);
+    SaveNotice(QStringLiteral("The settings"))
+        .save(path, mayOverwritePlist,
+              [&](QString *whyNot) { return WriteTextLines(path, SettingsFile::write(choices), whyNot); }, this);
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-HelpPrinter *printerStandIn = nullptr;
-
 BackEnd<HelpPrinter> &backEnd()
 {
     static BackEnd<HelpPrinter> printing("glyphtrain_printing");
@@ -25,7 +23,7 @@ namespace HelpPrinting {
 
 void setPrinterStandIn(HelpPrinter *printer)
 {
-    printerStandIn = printer;
+    BackEnd<HelpPrinter>::setStandIn(printer);
 }
 
 } // namespace HelpPrinting
@@ -37,7 +35,7 @@ void PrintHelpText()
     const QString timeStamp = locale.toString(now.time(), QLocale::ShortFormat) + QStringLiteral(", ")
                               + locale.toString(now.date(), QLocale::ShortFormat);
 
-    HelpPrinter *printer = printerStandIn ? printerStandIn : backEnd().get();
+    HelpPrinter *printer = backEnd().get();
     if (!printer) {
         // Nothing was printed or cancelled: what the player has open stays.
         TellMissingBackEnd(QApplication::activeWindow(),

@@ -1,7 +1,6 @@
 #include "gamescores.h"
 
 #include "controls.h"
-#include "files.h"
 #include "rulevalidator.h"
 #include "scoresfile.h"
 
@@ -144,10 +143,9 @@ void GameScores::getScoresPlist()
 
 void GameScores::saveScoresPlist()
 {
-    QString whyNot = mayOverwriteFile ? QString() : UnreadableFileKept();
-    if (mayOverwriteFile)
-        SaveScoresFile(ScoresFilePath(), rows(), &whyNot);
-    saveNotice.afterSave(ScoresFilePath(), whyNot, this);
+    const QString path = ScoresFilePath();
+    saveNotice.save(path, mayOverwriteFile, [&](QString *whyNot) { return SaveScoresFile(path, rows(), whyNot); },
+                    this);
 }
 
 void GameScores::sortScores()

@@ -2,18 +2,10 @@
 
 #include "backend.h"
 
-namespace {
-
-PageFetcherFactory *networkStandIn = nullptr;
-
-} // namespace
-
 namespace PageFetching {
 
 PageFetcher *NewFetcher(QString *error)
 {
-    if (networkStandIn)
-        return networkStandIn->NewFetcher();
     static BackEnd<PageFetcherFactory> network("glyphtrain_network");
     if (PageFetcherFactory *fetchers = network.get())
         return fetchers->NewFetcher();
@@ -23,7 +15,7 @@ PageFetcher *NewFetcher(QString *error)
 
 void setNetworkStandIn(PageFetcherFactory *network)
 {
-    networkStandIn = network;
+    BackEnd<PageFetcherFactory>::setStandIn(network);
 }
 
 } // namespace PageFetching

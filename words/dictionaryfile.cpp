@@ -1,8 +1,11 @@
 #include "dictionaryfile.h"
 
 #include "files.h"
+#include "linereader.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 QString DictionaryFile()
 {
@@ -30,4 +33,10 @@ bool WriteDictionary(const QString &path, const WordRows &words, QString *whyNot
         return false;
     }
     return WriteTextFile(path, text, whyNot);
+}
+
+bool FitsTheWordList(const QString &word)
+{
+    const QByteArray line = word.toUtf8();
+    return !line.isEmpty() && line.size() <= MaxLineBytes && std::none_of(line.begin(), line.end(), IsLineEnd);
 }

@@ -21,3 +21,7 @@ DictionaryRead ReadDictionary(const QString &path, WordRows *words);
 // would not read back as these words (an empty one ends the list); the old
 // file then stays.
 bool WriteDictionary(const QString &path, const WordRows &words, QString *whyNot = nullptr);
+
+// Whether `word` may join the list: the file holds it as a line of its own,
+// so it is not empty, holds no line end and is no longer than MaxLineBytes.
+bool FitsTheWordList(const QString &word);

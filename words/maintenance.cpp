@@ -3,7 +3,6 @@
 #include "controls.h"
 #include "defaultbutton.h"
 #include "dictionaryfile.h"
-#include "files.h"
 #include "module1.h"
 #include "textfunctions.h"
 #include "wordlistmodel.h"
@@ -164,10 +163,9 @@ void Maintenance::getPlistDictionary()
 
 void Maintenance::savePlistDictionary()
 {
-    QString whyNot = mayOverwriteFile ? QString() : UnreadableFileKept();
-    if (mayOverwriteFile)
-        WriteDictionary(DictionaryFile(), wordModel->rows(), &whyNot);
-    saveNotice.afterSave(DictionaryFile(), whyNot, this);
+    const QString path = DictionaryFile();
+    saveNotice.save(path, mayOverwriteFile,
+                    [&](QString *whyNot) { return WriteDictionary(path, wordModel->rows(), whyNot); }, this);
 }
 
 void Maintenance::restoreDefaultWordSet()
@@ -188,7 +186,9 @@ void Maintenance::Default_Action()
 void Maintenance::AddWord_Action()
 {
     const QString word = NewWord->text();
-    if (word.isEmpty())
+    // A word the file cannot hold as one line (pasted or set with a line
+    // break in it) would cut the list short or make every later save fail.
+    if (!FitsTheWordList(word))
         return;
     wordModel->appendWord(word);
     showCount();

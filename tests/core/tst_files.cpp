@@ -29,6 +29,8 @@ private slots:
     void saveReplacesOnlyRegularFiles_data();
     void saveReplacesOnlyRegularFiles();
     void saveMakesTheFolder();
+    void saveRefusesTextThatReadsBackOtherwise_data();
+    void saveRefusesTextThatReadsBackOtherwise();
     void failedSaveKeepsTheOldFile();
     void saveKeepsThePermissions();
     void killedSaveLeavesWhatIsCleared();
@@ -162,6 +164,37 @@ void tst_Files::saveMakesTheFolder()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("True\nShort\n"));
+}
+
+// Text that would read back as other lines is not written: the old file stays
+// and the reason is told.
+void tst_Files::saveRefusesTextThatReadsBackOtherwise_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("whyNot");
+    const QString lineBreak = QStringLiteral("A line would hold a line break and read back as two.");
+    const QString tooLong =
+        QStringLiteral("A line would be longer than the game reads (64 KiB), and the whole file would be unreadable.");
+    QTest::newRow("CR inside a line") << QByteArray("True\rShort\n") << lineBreak;
+    QTest::newRow("CR LF") << QByteArray("True\r\nShort\n") << lineBreak;
+    QTest::newRow("a line at the bound: saved") << "True\n" + QByteArray(MaxLineBytes, 'x') + '\n' << QString();
+    QTest::newRow("a line past the bound") << "True\n" + QByteArray(MaxLineBytes + 1, 'x') + '\n' << tooLong;
+}
+
+void tst_Files::saveRefusesTextThatReadsBackOtherwise()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, whyNot);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("glyphtrain.plist"));
+    QVERIFY(WriteTextLines(path, {QStringLiteral("old")}));
+
+    QString why;
+    QCOMPARE(WriteTextFile(path, text, &why), whyNot.isEmpty());
+    QCOMPARE(why, whyNot);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), whyNot.isEmpty() ? text : QByteArray("old\n"));
 }
 
 void tst_Files::failedSaveKeepsTheOldFile()

@@ -42,6 +42,8 @@ private slots:
     void unreadableFileLeavesItAndUsesTheDefaultSet();
     void unwritablePreferencesFolderStillGivesWords();
     void addWordAppendsSortsAndSaves();
+    void addWordTurnsAwayWhatTheFileCannotHold_data();
+    void addWordTurnsAwayWhatTheFileCannotHold();
     void deleteWordRemovesTheSelectedRowSortsAndSaves();
     void useDefaultWordSetRestoresAfterChanges();
     void hideKeepsTheWindowAndItsList();
@@ -274,6 +276,44 @@ void tst_Maintenance::addWordAppendsSortsAndSaves()
     window->AddWord->click();
     QCOMPARE(dictionaryBytes(), QByteArray("Apple\nApple\nbanana\npear\npear\n"));
     QCOMPARE(Module1::NoWords, 5);
+}
+
+void tst_Maintenance::addWordTurnsAwayWhatTheFileCannotHold_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("added");
+
+    QTest::newRow("LF first") << "\ndog" << false;
+    QTest::newRow("LF inside") << "cat\ndog" << false;
+    QTest::newRow("CR inside") << "cat\rdog" << false;
+    QTest::newRow("CR LF last") << "emu\r\n" << false;
+    QTest::newRow("a line end alone") << "\r" << false;
+    // The longest line the reader takes, in a script of three bytes a letter.
+    QTest::newRow("at the longest line") << QString(MaxLineBytes / 3, u'\u5b57') << true;
+    QTest::newRow("past the longest line") << QString(MaxLineBytes / 3 + 1, u'\u5b57') << false;
+}
+
+void tst_Maintenance::addWordTurnsAwayWhatTheFileCannotHold()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, added);
+    writeDictionary("cat\ndog\n");
+    Maintenance *window = shownWindow();
+    QVERIFY(window);
+    TestSupport::MessageBoxes boxes;
+
+    window->NewWord->setText(word);
+    window->AddWord->click();
+    const QStringList expected = added ? QStringList{"cat", "dog", word} : QStringList{"cat", "dog"};
+    QCOMPARE(words(), expected);
+    QCOMPARE(dictionaryBytes(), expected.join(u'\n').toUtf8() + '\n');
+
+    // Later words are saved as before.
+    window->NewWord->setText(QStringLiteral("ant"));
+    window->AddWord->click();
+    QCOMPARE(words(), QStringList{"ant"} + expected);
+    QCOMPARE(dictionaryBytes(), (QStringList{"ant"} + expected).join(u'\n').toUtf8() + '\n');
+    QCOMPARE(boxes.texts, QStringList());
 }
 
 void tst_Maintenance::deleteWordRemovesTheSelectedRowSortsAndSaves()
