@@ -22,8 +22,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 namespace TestSupport {
