@@ -46,6 +46,22 @@ type_word() {
     xdotool key Return
 }
 
+# Types words for up to 30 s until the game has told one of its arguments.
+type_until_told() {
+    local until=$(($(date +%s) + 30)) what awaited
+    awaited=$(printf ' or "%s"' "$@")
+    awaited=${awaited# or }
+    while :; do
+        for what; do
+            [ "$(told "$what")" -eq 0 ] || return 0
+        done
+        kill -0 "$game_pid" 2> /dev/null || fail "the game ended before it told $awaited"
+        [ "$(date +%s)" -lt "$until" ] \
+            || fail "words typed for 30 s, the game never told $awaited; it told: $(tr '\n' ',' < "$told_by_game")"
+        type_word
+    done
+}
+
 # Snapshot of a control's box in the main window (content-area pixels; the
 # content area fills the window's bottom, under the menu bar). The window
 # manager's frame moves the window: xwininfo tells where it is.
@@ -67,7 +83,7 @@ play_to_the_last_turn() {
     xdotool key Return
     wait_until_told "Start Game"
     sleep 1
-    while [ "$(told Hit)" -eq 0 ] && [ "$(told "Turn Over")" -eq 0 ]; do type_word; done
+    type_until_told Hit "Turn Over"
     [ "$(told Hit)" -gt 0 ] || fail "no word was hit in the first turn"
     wait_until_told "Turn Over" 1
     wait_until_told "Keys rested" 1
@@ -83,7 +99,7 @@ play_to_the_last_turn() {
 # Words typed on until the game is over and half a second beyond; the last
 # key is a Return.
 type_through_the_end() {
-    while [ "$(told "Game Over")" -eq 0 ]; do type_word; done
+    type_until_told "Game Over"
     local until=$(($(date +%s%N) + 500000000))
     while [ "$(date +%s%N)" -lt "$until" ]; do type_word; done
 }
