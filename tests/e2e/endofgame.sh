@@ -136,10 +136,9 @@ start_quick_game "$(printf ' \\t0\\n%.0s' $(seq 10))"
 scores_before=$(cat "$XDG_CONFIG_HOME/glyphtrainscores.txt")
 play_to_the_last_turn
 type_through_the_end
-for key in S a m Return; do
-    sleep 0.6
-    xdotool key "$key"
-done
+# One process for all the keys: starting one per key would eat into the rest.
+sleep 0.6
+xdotool key --delay 600 S a m Return
 [ "$(told "Name entry ready")" -eq 0 ] || fail "the name window was ready while the keys went on"
 [ "$(cat "$XDG_CONFIG_HOME/glyphtrainscores.txt")" = "$scores_before" ] \
     || fail "a Return before the name window was ready entered the game"
