@@ -103,6 +103,24 @@ wait_for_exit() {
     fail "the game did not end within $seconds s"
 }
 
+# Prints the largest amplitude (0 to 1) recorded from the null sink while the
+# command runs.
+loudest() {
+    parec -d test_sink.monitor --latency-msec=20 --file-format=wav "$work/rec.wav" &
+    local recorder=$!
+    sleep 0.3
+    "$@" || fail "$* failed ($?)"
+    sleep 0.3
+    kill -TERM "$recorder"
+    wait "$recorder" || true
+    sox "$work/rec.wav" -n stat 2>&1 | awk '/Maximum amplitude/ { print $3 }'
+}
+# Fails unless the amplitude $2 is loud enough to be what $1 played.
+heard() {
+    awk -v a="$2" 'BEGIN { exit !(a > 0.05) }' || fail "$1 was not heard (maximum amplitude $2)"
+    echo "$1 heard: maximum amplitude $2"
+}
+
 # A PulseAudio daemon of the session's own whose default output is a null
 # sink: its monitor (test_sink.monitor) records what the game plays.
 start_null_sink() {
