@@ -15,18 +15,10 @@
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xsession.sh" "$1"
 start_window_manager
-told_by_game=$work/told.log
 
-# Starts the quick game on a one-word dictionary at Fast with the scores file
-# $1, on screen and active; its window's X id in $window.
+# Starts the quick game with the scores file $1; its window's X id in $window.
 start_quick_game() {
-    printf 'cat\n' > "$XDG_CONFIG_HOME/glyphtraindictionary.txt"
-    printf 'False\nShort\nFast\n30\n' > "$XDG_CONFIG_HOME/glyphtrain.plist"
-    printf '%b' "$1" > "$XDG_CONFIG_HOME/glyphtrainscores.txt"
-    "$build_dir/glyphtrain_quickgame" > "$told_by_game" 2> "$work/game.log" &
-    game_pid=$!
-    window=$(game_window) || fail "the main window did not show"
-    xdotool windowactivate --sync "$window"
+    start_one_word_game False "$1" "$build_dir/glyphtrain_quickgame"
 }
 
 # How often the game has told $1.

@@ -58,17 +58,27 @@ start_window_manager() {
 }
 
 # A game of one short word, Fast and 30-second turns, sound as $1 says (True
-# or False, default False), on screen and focused; its window's X id in $window.
+# or False, default False), the scores file $2 (printf's %b) if given, run by
+# start_game with $3; on screen and active, its window's X id in $window.
 start_one_word_game() {
     printf 'cat\n' > "$XDG_CONFIG_HOME/glyphtraindictionary.txt"
     printf '%s\nShort\nFast\n30\n' "${1:-False}" > "$XDG_CONFIG_HOME/glyphtrain.plist"
-    start_game
+    [ $# -lt 2 ] || printf '%b' "$2" > "$XDG_CONFIG_HOME/glyphtrainscores.txt"
+    start_game "${3:-}"
     window=$(game_window) || fail "the main window did not show"
-    xdotool windowfocus --sync "$window"
+    # Without a window manager nothing activates a window: focus it directly.
+    if [ -n "$wm_pid" ]; then
+        xdotool windowactivate --sync "$window"
+    else
+        xdotool windowfocus --sync "$window"
+    fi
 }
 
+# Starts the program $1, by default the installed game. What it prints goes to
+# $told_by_game, its errors to $work/game.log.
+told_by_game=$work/told.log
 start_game() {
-    "$work/prefix/bin/glyphtrain" > "$work/game.log" 2>&1 &
+    "${1:-$work/prefix/bin/glyphtrain}" > "$told_by_game" 2> "$work/game.log" &
     game_pid=$!
 }
 
