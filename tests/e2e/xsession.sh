@@ -1,6 +1,6 @@
 # Sourced by the end-to-end tests: a private X display with no window manager
 # unless start_window_manager starts one, a fresh Preferences folder, and the
-# game installed into a temporary prefix.
+# game installed into a temporary prefix once start_game runs it.
 # Usage: . xsession.sh <build dir>; then start_game, game_window, click_control...
 
 set -euo pipefail
@@ -30,9 +30,6 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-
-# The game as a player gets it: installed, with its sounds in share/glyphtrain.
-cmake --install "$build_dir" --prefix "$work/prefix" > /dev/null
 
 # Xvfb picks a free display number itself and writes it to fd 3.
 exec 3> "$work/display"
@@ -74,11 +71,16 @@ start_one_word_game() {
     fi
 }
 
-# Starts the program $1, by default the installed game. What it prints goes to
-# $told_by_game, its errors to $work/game.log.
+# Starts the program $1, by default the game as a player gets it: installed,
+# with its sounds in share/glyphtrain. What it prints goes to $told_by_game,
+# its errors to $work/game.log.
 told_by_game=$work/told.log
 start_game() {
-    "${1:-$work/prefix/bin/glyphtrain}" > "$told_by_game" 2> "$work/game.log" &
+    local program=${1:-$work/prefix/bin/glyphtrain}
+    if [ -z "${1:-}" ] && [ ! -e "$program" ]; then
+        cmake --install "$build_dir" --prefix "$work/prefix" > /dev/null
+    fi
+    "$program" > "$told_by_game" 2> "$work/game.log" &
     game_pid=$!
 }
 
