@@ -1,6 +1,5 @@
 #include "updatewindow.h"
 
-#include "backend.h"
 #include "controls.h"
 #include "menubar1.h"
 #include "pagefetcher.h"
@@ -35,11 +34,16 @@ void offerQuit(QWidget *box)
     box->addAction(MenuBar1::instance()->item(QStringLiteral("FileQuit")));
 }
 
-// A message box with one button that waits until it is dismissed.
-void MsgBox(QWidget *parent, const QString &text)
+// A message box with one button that waits until it is dismissed; `why`, if
+// any, beneath the text.
+void MsgBox(QWidget *parent, const QString &text, QMessageBox::Icon icon = QMessageBox::NoIcon,
+            const QString &why = QString())
 {
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(icon, QString(), text, QMessageBox::Ok, parent);
+    box.setInformativeText(why);
+    // A path may hold anything: nothing in it is rendered.
+    for (QLabel *label : box.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     offerQuit(&box);
     box.exec();
 }
@@ -127,9 +131,8 @@ void updateWindow::Event_Open()
 // No communication was tried: trying again later would not help.
 void updateWindow::tellNetworkMissing()
 {
-    TellMissingBackEnd(this,
-                       QStringLiteral("Glyphtrain cannot check for updates: its network part could not be loaded."),
-                       networkMissing);
+    MsgBox(this, QStringLiteral("Glyphtrain cannot check for updates: its network part could not be loaded."),
+           QMessageBox::Warning, networkMissing);
     Close();
 }
 

@@ -12,7 +12,6 @@
 #include "windowregistry.h"
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -133,19 +132,20 @@ void tst_OneGame::startGame(QProcess &game)
     game.setProcessEnvironment(gameEnvironment(preferences->path()));
     game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     game.start(QStringLiteral(GLYPHTRAIN_GAME), {});
-    QElapsedTimer waited;
-    waited.start();
-    const QDeadlineTimer deadline(TestSupport::waitAllowedMs(10000));
-    QVERIFY2(game.waitForStarted(int(deadline.remainingTime())), "the game did not start");
-    bool answered = false;
-    while (!answered && game.state() == QProcess::Running && !deadline.hasExpired()) {
-        if (lockOwner() == game.processId())
-            answered = OneGame().askForTheFront(std::chrono::milliseconds(200));
-        else
-            QTest::qWait(20);
-    }
-    if (!answered)
-        TestSupport::chargeUnmetWait(waited.elapsed());
+    QVERIFY2(TestSupport::budgetedWait([&](int allowed) { return game.waitForStarted(allowed); }, 10000),
+             "the game did not start");
+    const bool answered = TestSupport::budgetedWait(
+        [&](int allowed) {
+            const QDeadlineTimer deadline(allowed);
+            while (game.state() == QProcess::Running && !deadline.hasExpired()) {
+                if (lockOwner() != game.processId())
+                    QTest::qWait(20);
+                else if (OneGame().askForTheFront(std::chrono::milliseconds(200)))
+                    return true;
+            }
+            return false;
+        },
+        10000);
     QVERIFY2(game.state() == QProcess::Running,
              qPrintable(QStringLiteral("the game ended, status %1, %2")
                             .arg(game.exitCode())
@@ -183,13 +183,9 @@ void tst_OneGame::secondStartHandsOverAndWritesNothing()
     second.setProcessEnvironment(gameEnvironment(throughALink ? link : preferences->path(),
                                                  otherRuntimeFolder ? runtime : QString()));
     second.start(QStringLiteral(GLYPHTRAIN_GAME), {});
-    QElapsedTimer waited;
-    waited.start();
-    const bool ended = second.waitForFinished(TestSupport::waitAllowedMs(10000));
-    if (!ended) {
-        TestSupport::chargeUnmetWait(waited.elapsed());
+    const bool ended = TestSupport::budgetedWait([&](int allowed) { return second.waitForFinished(allowed); }, 10000);
+    if (!ended)
         second.kill();
-    }
     QVERIFY2(ended, "the second game runs beside the first");
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);

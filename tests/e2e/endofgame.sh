@@ -15,18 +15,10 @@
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xsession.sh" "$1"
 start_window_manager
-told_by_game=$work/told.log
 
-# Starts the quick game on a one-word dictionary at Fast with the scores file
-# $1, on screen and active; its window's X id in $window.
+# Starts the quick game with the scores file $1; its window's X id in $window.
 start_quick_game() {
-    printf 'cat\n' > "$XDG_CONFIG_HOME/glyphtraindictionary.txt"
-    printf 'False\nShort\nFast\n30\n' > "$XDG_CONFIG_HOME/glyphtrain.plist"
-    printf '%b' "$1" > "$XDG_CONFIG_HOME/glyphtrainscores.txt"
-    "$build_dir/glyphtrain_quickgame" > "$told_by_game" 2> "$work/game.log" &
-    game_pid=$!
-    window=$(game_window) || fail "the main window did not show"
-    xdotool windowactivate --sync "$window"
+    start_one_word_game False "$1" "$build_dir/glyphtrain_quickgame"
 }
 
 # How often the game has told $1.
@@ -44,6 +36,22 @@ wait_until_told() {
 type_word() {
     xdotool type --delay 20 cat
     xdotool key Return
+}
+
+# Types words for up to 30 s until the game has told one of its arguments.
+type_until_told() {
+    local until=$(($(date +%s) + 30)) what awaited
+    awaited=$(printf ' or "%s"' "$@")
+    awaited=${awaited# or }
+    while :; do
+        for what; do
+            [ "$(told "$what")" -eq 0 ] || return 0
+        done
+        kill -0 "$game_pid" 2> /dev/null || fail "the game ended before it told $awaited"
+        [ "$(date +%s)" -lt "$until" ] \
+            || fail "words typed for 30 s, the game never told $awaited; it told: $(tr '\n' ',' < "$told_by_game")"
+        type_word
+    done
 }
 
 # Snapshot of a control's box in the main window (content-area pixels; the
@@ -67,7 +75,7 @@ play_to_the_last_turn() {
     xdotool key Return
     wait_until_told "Start Game"
     sleep 1
-    while [ "$(told Hit)" -eq 0 ] && [ "$(told "Turn Over")" -eq 0 ]; do type_word; done
+    type_until_told Hit "Turn Over"
     [ "$(told Hit)" -gt 0 ] || fail "no word was hit in the first turn"
     wait_until_told "Turn Over" 1
     wait_until_told "Keys rested" 1
@@ -83,7 +91,7 @@ play_to_the_last_turn() {
 # Words typed on until the game is over and half a second beyond; the last
 # key is a Return.
 type_through_the_end() {
-    while [ "$(told "Game Over")" -eq 0 ]; do type_word; done
+    type_until_told "Game Over"
     local until=$(($(date +%s%N) + 500000000))
     while [ "$(date +%s%N)" -lt "$until" ]; do type_word; done
 }
@@ -120,10 +128,9 @@ start_quick_game "$(printf ' \\t0\\n%.0s' $(seq 10))"
 scores_before=$(cat "$XDG_CONFIG_HOME/glyphtrainscores.txt")
 play_to_the_last_turn
 type_through_the_end
-for key in S a m Return; do
-    sleep 0.6
-    xdotool key "$key"
-done
+# One process for all the keys: starting one per key would eat into the rest.
+sleep 0.6
+xdotool key --delay 600 S a m Return
 [ "$(told "Name entry ready")" -eq 0 ] || fail "the name window was ready while the keys went on"
 [ "$(cat "$XDG_CONFIG_HOME/glyphtrainscores.txt")" = "$scores_before" ] \
     || fail "a Return before the name window was ready entered the game"

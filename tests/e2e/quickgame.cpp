@@ -1,11 +1,11 @@
 // The game as its own entry starts it, with one change for the end-to-end
 // tests: a turn's second is shorter, set on the turn timer after each Start
 // Game and Start Turn as the widget tests set the timers: 100 ms in the first
-// turn (3 s, time to hit a word), 20 ms in the others (0.6 s). Tells on standard output, one line each, when a game or a turn
-// starts, when an entry hit a word, when a turn or the game is over, when the
-// keys have rested after it, and when the name entry is ready.
+// turn (3 s, time to hit a word), 20 ms in the others (0.6 s). Tells on
+// standard output, one line each, when a game or a turn starts, when an entry
+// hit a word, when a turn or the game is over, when the keys have rested after
+// it, and when the name entry is ready.
 // Usage: glyphtrain_quickgame [Qt options]
-#include "app.h"
 #include "congratulations.h"
 #include "module1.h"
 #include "startup.h"
@@ -31,17 +31,8 @@ void tell(const char *what)
     std::fflush(stdout);
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+void quicken(Window1 *window)
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Glyphtrain"));
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    App app;
-    StartUp(app);
-
-    Window1 *window = Window1::instance();
     QObject::connect(window->NewGame, &QPushButton::clicked, window, [window] {
         window->TurnTimer->setInterval(FirstTurnSecondMs);
         tell("Start Game");
@@ -69,7 +60,35 @@ int main(int argc, char *argv[])
         }
     });
     QObject::connect(window->findChild<TypingPause *>(), &TypingPause::paused, window, [] { tell("Keys rested"); });
-    const int status = application.exec();
-    ShutDown();
-    return status;
+}
+
+// Quickens the main window when it first shows.
+class QuickTurns : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!quickened && event->type() == QEvent::Show) {
+            if (auto *window = qobject_cast<Window1 *>(watched)) {
+                quickened = true;
+                quicken(window);
+            }
+        }
+        return false;
+    }
+
+private:
+    bool quickened = false;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    // The game's own start-up runs unchanged; the shorter seconds and the
+    // tells go on as its main window first shows, before a key can reach it.
+    QuickTurns quickTurns;
+    application.installEventFilter(&quickTurns);
+    return RunProgram(application);
 }

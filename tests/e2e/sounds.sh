@@ -9,22 +9,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 probe=$2
 start_null_sink
 
-# Prints the largest amplitude (0 to 1) recorded while the command runs.
-loudest() {
-    parec -d test_sink.monitor --latency-msec=20 --file-format=wav "$work/rec.wav" &
-    local recorder=$!
-    sleep 0.3
-    "$@" || fail "$* failed ($?)"
-    sleep 0.3
-    kill -TERM "$recorder"
-    wait "$recorder" || true
-    sox "$work/rec.wav" -n stat 2>&1 | awk '/Maximum amplitude/ { print $3 }'
-}
-heard() {
-    awk -v a="$2" 'BEGIN { exit !(a > 0.05) }' || fail "$1 was not heard (maximum amplitude $2)"
-    echo "$1 heard: maximum amplitude $2"
-}
-
 # A hit in the installed game, with sound on: its back end comes from the
 # prefix's lib/glyphtrain, its sound from share/glyphtrain.
 hit_a_word() {

@@ -1,6 +1,6 @@
 # Sourced by the end-to-end tests: a private X display with no window manager
 # unless start_window_manager starts one, a fresh Preferences folder, and the
-# game installed into a temporary prefix.
+# game installed into a temporary prefix once start_game runs it.
 # Usage: . xsession.sh <build dir>; then start_game, game_window, click_control...
 
 set -euo pipefail
@@ -31,9 +31,6 @@ fail() {
     exit 1
 }
 
-# The game as a player gets it: installed, with its sounds in share/glyphtrain.
-cmake --install "$build_dir" --prefix "$work/prefix" > /dev/null
-
 # Xvfb picks a free display number itself and writes it to fd 3.
 exec 3> "$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
@@ -58,17 +55,32 @@ start_window_manager() {
 }
 
 # A game of one short word, Fast and 30-second turns, sound as $1 says (True
-# or False, default False), on screen and focused; its window's X id in $window.
+# or False, default False), the scores file $2 (printf's %b) if given, run by
+# start_game with $3; on screen and active, its window's X id in $window.
 start_one_word_game() {
     printf 'cat\n' > "$XDG_CONFIG_HOME/glyphtraindictionary.txt"
     printf '%s\nShort\nFast\n30\n' "${1:-False}" > "$XDG_CONFIG_HOME/glyphtrain.plist"
-    start_game
+    [ $# -lt 2 ] || printf '%b' "$2" > "$XDG_CONFIG_HOME/glyphtrainscores.txt"
+    start_game "${3:-}"
     window=$(game_window) || fail "the main window did not show"
-    xdotool windowfocus --sync "$window"
+    # Without a window manager nothing activates a window: focus it directly.
+    if [ -n "$wm_pid" ]; then
+        xdotool windowactivate --sync "$window"
+    else
+        xdotool windowfocus --sync "$window"
+    fi
 }
 
+# Starts the program $1, by default the game as a player gets it: installed,
+# with its sounds in share/glyphtrain. What it prints goes to $told_by_game,
+# its errors to $work/game.log.
+told_by_game=$work/told.log
 start_game() {
-    "$work/prefix/bin/glyphtrain" > "$work/game.log" 2>&1 &
+    local program=${1:-$work/prefix/bin/glyphtrain}
+    if [ -z "${1:-}" ] && [ ! -e "$program" ]; then
+        cmake --install "$build_dir" --prefix "$work/prefix" > /dev/null
+    fi
+    "$program" > "$told_by_game" 2> "$work/game.log" &
     game_pid=$!
 }
 
@@ -101,6 +113,24 @@ wait_for_exit() {
         sleep 0.1
     done
     fail "the game did not end within $seconds s"
+}
+
+# Prints the largest amplitude (0 to 1) recorded from the null sink while the
+# command runs.
+loudest() {
+    parec -d test_sink.monitor --latency-msec=20 --file-format=wav "$work/rec.wav" &
+    local recorder=$!
+    sleep 0.3
+    "$@" || fail "$* failed ($?)"
+    sleep 0.3
+    kill -TERM "$recorder"
+    wait "$recorder" || true
+    sox "$work/rec.wav" -n stat 2>&1 | awk '/Maximum amplitude/ { print $3 }'
+}
+# Fails unless the amplitude $2 is loud enough to be what $1 played.
+heard() {
+    awk -v a="$2" 'BEGIN { exit !(a > 0.05) }' || fail "$1 was not heard (maximum amplitude $2)"
+    echo "$1 heard: maximum amplitude $2"
 }
 
 # A PulseAudio daemon of the session's own whose default output is a null

@@ -37,7 +37,8 @@ QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(TestSupport::waitAllowedMs(10000)) || process.exitCode() != 0)
+    if (!TestSupport::budgetedWait([&](int allowed) { return process.waitForFinished(allowed); }, 10000)
+        || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }

@@ -50,14 +50,19 @@ void chargeUnmetWait(qint64 milliseconds)
     budget.binarySpentMs += milliseconds;
 }
 
-bool waitFor(const std::function<bool()> &condition, int milliseconds)
+bool budgetedWait(const std::function<bool(int milliseconds)> &wait, int wanted)
 {
     QElapsedTimer waited;
     waited.start();
-    if (QTest::qWaitFor(condition, waitAllowedMs(milliseconds)))
+    if (wait(waitAllowedMs(wanted)))
         return true;
     chargeUnmetWait(waited.elapsed());
     return false;
+}
+
+bool waitFor(const std::function<bool()> &condition, int milliseconds)
+{
+    return budgetedWait([&](int allowed) { return QTest::qWaitFor(condition, allowed); }, milliseconds);
 }
 
 FreshPreferences::FreshPreferences() : previous(qgetenv("XDG_CONFIG_HOME"))

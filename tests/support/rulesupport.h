@@ -32,6 +32,10 @@ int waitAllowedMs(int wanted);
 // Counts a wait that ended unmet after `milliseconds` against the budget.
 void chargeUnmetWait(qint64 milliseconds);
 
+// Calls `wait` with how long of `wanted` milliseconds the running function may
+// still wait, and charges the time it took when it ends unmet; what it gave.
+bool budgetedWait(const std::function<bool(int milliseconds)> &wait, int wanted = WaitMs);
+
 // Runs the event loop until `condition` holds, at most `milliseconds` and
 // within the running function's budget; whether it holds.
 bool waitFor(const std::function<bool()> &condition, int milliseconds = WaitMs);

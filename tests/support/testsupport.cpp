@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -22,8 +21,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -164,22 +161,12 @@ void rejectModalsOnceFailed()
 
 bool waitForWindowActive(QWidget *window)
 {
-    QElapsedTimer waited;
-    waited.start();
-    if (QTest::qWaitForWindowActive(window, waitAllowedMs(WaitMs)))
-        return true;
-    chargeUnmetWait(waited.elapsed());
-    return false;
+    return budgetedWait([window](int allowed) { return QTest::qWaitForWindowActive(window, allowed); });
 }
 
 bool waitForWindowExposed(QWidget *window)
 {
-    QElapsedTimer waited;
-    waited.start();
-    if (QTest::qWaitForWindowExposed(window, waitAllowedMs(WaitMs)))
-        return true;
-    chargeUnmetWait(waited.elapsed());
-    return false;
+    return budgetedWait([window](int allowed) { return QTest::qWaitForWindowExposed(window, allowed); });
 }
 
 ModalWatchdog::ModalWatchdog(int milliseconds) : timer(new QTimer)

@@ -176,7 +176,9 @@ CheckRun runCheck(const QString &answer)
 
     QTimer watchdog;
     watchdog.setSingleShot(true);
+    const int allowed = TestSupport::waitAllowedMs(15000);
     QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        TestSupport::chargeUnmetWait(allowed);
         run.timedOut = true;
         *running = false;
         for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -186,7 +188,7 @@ CheckRun runCheck(const QString &answer)
         if (updateWindow *window = openUpdateWindow())
             window->Close();
     });
-    watchdog.start(15000);
+    watchdog.start(allowed);
 
     selfTest *window = selfTest::instance();
     window->PushButton1->click();

@@ -501,10 +501,12 @@ void tst_UpdateCheck::missingBackEndIsTold()
 void tst_UpdateCheck::quitFromEveryWindowOfTheCheck_data()
 {
     QTest::addColumn<QByteArray>("answer"); // none: held back
-    QTest::newRow("update window, waiting") << QByteArray();
-    QTest::newRow("current version") << CannedServer::page(document(runningVersion()));
-    QTest::newRow("offer") << CannedServer::page(document("9.9.9"));
-    QTest::newRow("communication error") << CannedServer::page("<html>Not Found</html>", 404, "Not Found");
+    QTest::addColumn<bool>("network");
+    QTest::newRow("update window, waiting") << QByteArray() << true;
+    QTest::newRow("current version") << CannedServer::page(document(runningVersion())) << true;
+    QTest::newRow("offer") << CannedServer::page(document("9.9.9")) << true;
+    QTest::newRow("communication error") << CannedServer::page("<html>Not Found</html>", 404, "Not Found") << true;
+    QTest::newRow("network back end missing") << QByteArray() << false;
 }
 
 // Ctrl+Q quits from every window of the check, each of its message boxes
@@ -513,16 +515,20 @@ void tst_UpdateCheck::quitFromEveryWindowOfTheCheck_data()
 void tst_UpdateCheck::quitFromEveryWindowOfTheCheck()
 {
     QFETCH(QByteArray, answer);
+    QFETCH(bool, network);
+    if (!network)
+        PageFetching::setNetworkStandIn(nullptr);
     if (answer.isEmpty())
         server->holdAnswers();
     else
         server->answerWith(answer);
+    const bool inABox = !answer.isEmpty() || !network;
     const TestSupport::ModalWatchdog watchdog(5000);
     QSignalSpy quit(MenuBar1::instance()->item(QStringLiteral("FileQuit")), &QAction::triggered);
     QString pressedIn;
     std::function<void(QWidget *)> pressCtrlQ = [&](QWidget *modal) {
         // The update window waits behind the box: passed over until the box shows.
-        if (!answer.isEmpty() && !qobject_cast<QMessageBox *>(modal)) {
+        if (inABox && !qobject_cast<QMessageBox *>(modal)) {
             TestSupport::whenModalShows(pressCtrlQ);
             return;
         }
@@ -536,7 +542,7 @@ void tst_UpdateCheck::quitFromEveryWindowOfTheCheck()
     TestSupport::whenModalShows(pressCtrlQ);
     selfTest::instance()->PushButton1->click();
 
-    QCOMPARE(pressedIn, answer.isEmpty() ? QStringLiteral("updateWindow") : QStringLiteral("QMessageBox"));
+    QCOMPARE(pressedIn, inABox ? QStringLiteral("QMessageBox") : QStringLiteral("updateWindow"));
     QCOMPARE(quit.count(), 1);
     QVERIFY(!openUpdateWindow());
     QVERIFY(!WindowRegistry::find<selfTest>());
