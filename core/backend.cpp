@@ -1,6 +1,7 @@
 #include "backend.h"
 
 #include "buildsettings.h"
+#include "menubar1.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,5 +41,6 @@ void TellMissingBackEnd(QWidget *parent, const QString &text, const QString &why
     // A path may hold anything: nothing in it is rendered.
     for (QLabel *label : box.findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
+    MenuBar1::instance()->offerQuit(&box);
     box.exec();
 }

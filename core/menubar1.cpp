@@ -1,6 +1,7 @@
 #include "menubar1.h"
 
 #include <QActionGroup>
+#include <QWidget>
 
 MenuBar1::MenuBar1()
 {
@@ -60,4 +61,9 @@ void MenuBar1::Untitled5()
     appendCommand(help, QStringLiteral("HelpShow"), QStringLiteral("&Show Help"), QString());
     appendCommand(help, QStringLiteral("GlyphtrainHelpAbout"), QStringLiteral("&About..."), QString(),
                   QAction::AboutRole);
+}
+
+void MenuBar1::offerQuit(QWidget *box) const
+{
+    box->addAction(item(QStringLiteral("FileQuit")));
 }

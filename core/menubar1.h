@@ -12,6 +12,9 @@ public:
     QAction *SoundOff() const { return item(QStringLiteral("SoundOff")); }
     // The check mark on "On" or on "Off": the two are exclusive.
     void markSound(bool on) const { (on ? SoundOn() : SoundOff())->setChecked(true); }
+    // The quit command's shortcut works in a modal box too, as in every window
+    // of the game: the box blocks every other window while it waits.
+    void offerQuit(QWidget *box) const;
 
 private:
     friend class SingleMenuBar<MenuBar1>;

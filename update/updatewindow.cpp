@@ -1,5 +1,6 @@
 #include "updatewindow.h"
 
+#include "backend.h"
 #include "controls.h"
 #include "menubar1.h"
 #include "pagefetcher.h"
@@ -27,24 +28,12 @@ QString updateHost()
     return hostStandIn.isEmpty() ? QString::fromLatin1(MakerAddresses::Host) : hostStandIn;
 }
 
-// The quit command's shortcut works in the check's message boxes too, as in
-// every window of the game: they block every other window while they wait.
-void offerQuit(QWidget *box)
+// A message box with one button that waits until it is dismissed.
+void MsgBox(QWidget *parent, const QString &text)
 {
-    box->addAction(MenuBar1::instance()->item(QStringLiteral("FileQuit")));
-}
-
-// A message box with one button that waits until it is dismissed; `why`, if
-// any, beneath the text.
-void MsgBox(QWidget *parent, const QString &text, QMessageBox::Icon icon = QMessageBox::NoIcon,
-            const QString &why = QString())
-{
-    QMessageBox box(icon, QString(), text, QMessageBox::Ok, parent);
-    box.setInformativeText(why);
-    // A path may hold anything: nothing in it is rendered.
-    for (QLabel *label : box.findChildren<QLabel *>())
-        label->setTextFormat(Qt::PlainText);
-    offerQuit(&box);
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    MenuBar1::instance()->offerQuit(&box);
     box.exec();
 }
 
@@ -131,8 +120,9 @@ void updateWindow::Event_Open()
 // No communication was tried: trying again later would not help.
 void updateWindow::tellNetworkMissing()
 {
-    MsgBox(this, QStringLiteral("Glyphtrain cannot check for updates: its network part could not be loaded."),
-           QMessageBox::Warning, networkMissing);
+    TellMissingBackEnd(this,
+                       QStringLiteral("Glyphtrain cannot check for updates: its network part could not be loaded."),
+                       networkMissing);
     Close();
 }
 
@@ -194,7 +184,7 @@ void updateWindow::askUpgrade(const QString &newVersion, const QString &descript
     QPushButton *cancel = dialog.addButton(QMessageBox::Cancel);
     QPushButton *alternate = dialog.addButton(QStringLiteral("Go to Website"), QMessageBox::ActionRole);
     dialog.setDefaultButton(action);
-    offerQuit(&dialog);
+    MenuBar1::instance()->offerQuit(&dialog);
     dialog.exec();
 
     const QAbstractButton *pressed = dialog.clickedButton();
